@@ -18,6 +18,12 @@ struct PastasUsuario {
 
 PastasUsuario pastasDe(const QString& raiz);
 
+// Creates a folder with its missing parents. Throws Erro naming the folder.
+void criarPasta(const QString& pasta);
+// Deletes a file where one exists; a folder of that name is left alone. Throws Erro naming the
+// file when it stays.
+void excluirArquivo(const QString& arquivo);
+
 // Start-up step 0: creates the workspace, update and configuration folders and deletes the
 // leftovers TLTEMP.fvs and TLSTEMP.stl. Does nothing for an empty root. Throws Erro naming the
 // folder that could not be created.

@@ -1,0 +1,7 @@
+#include "platform/raiz.h"
+
+#include <QStandardPaths>
+
+QString raizDadosUsuario() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
