@@ -12,7 +12,7 @@ BotaoPlano::BotaoPlano(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void BotaoPlano::definirForma(Forma forma, Qt::Corners cantos, qreal raio) {
+void BotaoPlano::definirForma(Forma forma, int cantos, qreal raio) {
     m_forma = forma;
     m_cantos = cantos;
     m_raio = raio;
@@ -123,9 +123,9 @@ QPainterPath BotaoPlano::contorno() const {
     }
     const qreal raio =
         m_forma == Forma::Arredondado ? qMin(m_raio, qMin(r.width(), r.height()) / 2) : 0;
-    auto raioEm = [&](Qt::Corner canto) { return m_cantos.testFlag(canto) ? raio : 0.0; };
-    const qreal se = raioEm(Qt::TopLeftCorner), sd = raioEm(Qt::TopRightCorner);
-    const qreal id = raioEm(Qt::BottomRightCorner), ie = raioEm(Qt::BottomLeftCorner);
+    auto raioEm = [&](int canto) { return (m_cantos & canto) ? raio : 0.0; };
+    const qreal se = raioEm(SupEsq), sd = raioEm(SupDir);
+    const qreal id = raioEm(InfDir), ie = raioEm(InfEsq);
     caminho.moveTo(r.left() + se, r.top());
     caminho.lineTo(r.right() - sd, r.top());
     caminho.arcTo(r.right() - 2 * sd, r.top(), 2 * sd, 2 * sd, 90, -90);

@@ -15,11 +15,12 @@ class BotaoPlano : public QAbstractButton {
 
 public:
     enum class Forma { Nenhuma, Retangulo, Arredondado, Circulo, Imagem };
+    enum Canto { SupEsq = 1, SupDir = 2, InfDir = 4, InfEsq = 8 };
 
     explicit BotaoPlano(QWidget* parent = nullptr);
 
     // `cantos` are the rounded corners of Arredondado.
-    void definirForma(Forma forma, Qt::Corners cantos = {}, qreal raio = 0);
+    void definirForma(Forma forma, int cantos = 0, qreal raio = 0);
     // Fill and border; a pressed colour with alpha 0 means no press feedback.
     void definirCores(QRgb normal, QRgb pressionada);
     void definirCorTexto(QRgb argb);
@@ -56,7 +57,7 @@ private:
     QPainterPath contorno() const;
 
     Forma m_forma = Forma::Nenhuma;
-    Qt::Corners m_cantos;
+    int m_cantos = 0;
     qreal m_raio = 0;
     QRgb m_corNormal = 0x00000000;
     QRgb m_corPressionada = 0x00000000;
