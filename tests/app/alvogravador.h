@@ -40,3 +40,17 @@ private:
         chamadas << QStringLiteral("%1:%2").arg(QLatin1String(nome)).arg(valor ? 1 : 0);
     }
 };
+
+// A valid configuration that reads every line (backup on), and the calls it must produce.
+inline QStringList linhasExemplo() {
+    return {"TLEDT",  "!TLATC", "20", "!TLMSTR", "TLMSLG",  "TLMSDT",        "2", "-29696",
+            "TLSVSA", "TLSVAT", "3",  "5",       "!TLSVAD", "Fulano de Tal", "0"};
+}
+
+inline QStringList chamadasExemplo() {
+    return {"editor:1",  "atualizacao:0", "fonte:20",
+            "transp:0",  "logo:1",        "data:1",
+            "estilo:2",  "salvarAuto:1",  "intervalo:3:0:1800000",
+            "naoSalvas", "appData:0",     "nome:Fulano de Tal",
+            "idioma:0",  "padrao"};
+}
