@@ -205,5 +205,6 @@ private:
 
     Documento& m_doc;
     bool m_bordaSistema = true;
+    QRgb m_corAjudaAutor = 0xFFFFFFFF;
     QList<Retangulo*> m_linhas;
 };

@@ -1,0 +1,980 @@
+#include "ui/principal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QSlider>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "document/documento.h"
+#include "document/estilo.h"
+#include "ui/botaoplano.h"
+#include "ui/faixa.h"
+#include "ui/listacores.h"
+#include "ui/retangulo.h"
+
+namespace {
+// Texts of the window
+const QString kTituloJanela = QStringLiteral("Apresentação sem título - Folhavista");
+const QString kAbaArquivo = QStringLiteral("Arquivo");
+const QString kAbaEditar = QStringLiteral("Editar");
+const QString kAbaVisualizar = QStringLiteral("Visualizar");
+const QString kAbaAjuda = QStringLiteral("Ajuda");
+const QString kCapa = QStringLiteral("CAPA");
+const QString kTituloPrevia = QStringLiteral("Digite o título da apresentação");
+const QString kTextoPrevia = QStringLiteral(
+    "Nome do Autor, Nome do Segundo Autor, Nome do Terceiro Autor, Nome do autor nºx.");
+const QString kLegendaPrevia = QStringLiteral("(Legenda da imagem)");
+const QString kTranspAtual = QStringLiteral("Transparência atual:");
+const QString kDe = QStringLiteral("de");
+const QString kTituloApresentacao = QStringLiteral("Título da apresentação:");
+const QString kSemTitulo = QStringLiteral("Apresentação sem título");
+const QString kAutores = QStringLiteral("Autor(es):");
+const QString kInterrogacao = QStringLiteral("?");
+const QString kMostrarTransp = QStringLiteral("Mostrar transparência Tramontela");
+const QString kMostrarLogo = QStringLiteral("Mostrar logo Tramontela");
+const QString kMostrarData = QStringLiteral("Mostrar data atual na última transparência");
+const QString kAjustesAdicionais = QStringLiteral("Ajustes adicionais:");
+const QString kTamanhoFonte = QStringLiteral("Tamanho da fonte:");
+const QString kPrevisualizacao = QStringLiteral("Previsualização");
+const QStringList kFormatosPrevia = {
+    QStringLiteral("(16:9) - Melhor visualização"), QStringLiteral("1366 x 768 - Saída 16:9"),
+    QStringLiteral("(4:3) - Melhor visualização"), QStringLiteral("1024 x 768 - Saída 4:3")};
+const QString kCorTema = QStringLiteral("Cor tema da apresentação");
+const QString kCorTexto = QStringLiteral("Cor do Texto");
+const QString kAplicarBorda = QStringLiteral("Aplicar à borda");
+const QString kAplicarTodos = QStringLiteral("Aplicar à toda a apresentação");
+const QString kAplicarFonte = QStringLiteral("Aplicar à fonte");
+const QString kCodigo = QStringLiteral("Código");
+const QString kConfig = QStringLiteral("Config.");
+const QString kSiteTL = QStringLiteral("Site TL");
+const QString kDocWiki = QStringLiteral("DocWiki");
+const QString kSuporte = QStringLiteral("Suporte");
+const QString kEmail = QStringLiteral("Email");
+const QString kAjudaOnline = QStringLiteral("Ajuda Online");
+const QString kSobre = QStringLiteral("Sobre");
+const QString kInfo = QStringLiteral("Info");
+// Captions drawn inside the file-command pictures
+const QString kImgSalvar = QStringLiteral("Salvar");
+const QString kImgSalvarComo = QStringLiteral("Salvar como");
+const QString kImgCriptografar = QStringLiteral("Criptografar");
+const QString kImgAbrir = QStringLiteral("Abrir");
+const QString kImgNovo = QStringLiteral("Novo");
+
+// Colours
+constexpr QRgb kLaranjaAvermelhado = 0xFFFF4500;
+constexpr QRgb kMarinho = 0xFF000080;
+constexpr QRgb kLaranjaEscuro = 0xFFFF8C00;
+constexpr QRgb kLaranja = 0xFFFFA500;
+constexpr QRgb kBranco = 0xFFFFFFFF;
+constexpr QRgb kPreto = 0xFF000000;
+constexpr QRgb kAzulMedio = 0xFF0000CD;
+constexpr QRgb kTurquesa = 0xFF40E0D0;
+constexpr QRgb kAzul = 0xFF0000FF;
+constexpr QRgb kAzulCeuProfundo = 0xFF00BFFF;
+constexpr QRgb kCinzaEscuro = 0xFFA9A9A9;
+constexpr QRgb kFundoPrevia = 0xFFFCFCFC;
+constexpr QRgb kBordaFundoPrevia = 0xFFFDAC00;
+
+// Geometry
+constexpr int kAlturaBarraNav = 25;
+constexpr int kAlturaAbas = 129;
+constexpr int kAlturaAbasClaro = 154;
+constexpr int kLarguraAba = 129;
+constexpr int kPassoAba = 128;
+constexpr int kLarguraLista = 225;
+constexpr int kAlturaLinhaLista = 170;
+constexpr int kLadoImagemLista = 150;
+constexpr int kAlturaTextoLista = 30;
+constexpr int kAlturaStatus = 23;
+constexpr int kMargemPrevia = 20;
+constexpr int kDescontoAltura = 40;
+
+QFont fonte(const QStringList& familias, double tamanho, bool negrito = false) {
+    QFont f;
+    if (!familias.isEmpty()) f.setFamilies(familias);
+    f.setPixelSize(qMax(1, qRound(tamanho)));
+    if (negrito) f.setBold(true);
+    return f;
+}
+
+// The family is not on every system; the toolkit falls back and the weight keeps the look.
+QFont fonteSegoe(double tamanho, bool negrito = false) {
+    QFont f =
+        fonte({QStringLiteral("Segoe UI Semibold"), QStringLiteral("Segoe UI")}, tamanho, negrito);
+    if (!negrito) f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+void definirCorFonte(QWidget* controle, QRgb cor) {
+    if (auto* botao = qobject_cast<BotaoPlano*>(controle)) {
+        botao->definirCorTexto(cor);
+        return;
+    }
+    QPalette paleta = controle->palette();
+    const QColor c = QColor::fromRgba(cor);
+    paleta.setColor(QPalette::WindowText, c);
+    paleta.setColor(QPalette::ButtonText, c);
+    controle->setPalette(paleta);
+}
+
+template <typename T>
+T* nomear(T* controle, const QString& nome) {
+    controle->setObjectName(nome);
+    return controle;
+}
+
+QLabel* criarRotulo(QWidget* pai, const QString& nome, const QString& texto, const QRect& r,
+                    const QFont& f, QRgb cor = kBranco) {
+    auto* rotulo = nomear(new QLabel(texto, pai), nome);
+    rotulo->setGeometry(r);
+    rotulo->setFont(f);
+    definirCorFonte(rotulo, cor);
+    return rotulo;
+}
+
+QCheckBox* criarCaixa(QWidget* pai, const QString& nome, const QString& texto, const QRect& r,
+                      bool marcada) {
+    auto* caixa = nomear(new QCheckBox(texto, pai), nome);
+    caixa->setGeometry(r);
+    caixa->setFont(fonte({}, 18));
+    caixa->setChecked(marcada);
+    definirCorFonte(caixa, kBranco);
+    return caixa;
+}
+
+Retangulo* criarRetangulo(QWidget* pai, const QString& nome, const QRect& r, QRgb preenchimento,
+                          QRgb borda, bool lados) {
+    auto* ret = nomear(new Retangulo(pai), nome);
+    ret->setGeometry(r);
+    ret->definirPreenchimento(preenchimento);
+    ret->definirBorda(borda);
+    ret->definirLadosBorda(lados);
+    return ret;
+}
+
+// Flat blue shape with a caption label, medium blue turning turquoise while pressed.
+BotaoPlano* criarBotaoAzul(QWidget* pai, const QString& nome, const QRect& r,
+                           BotaoPlano::Forma forma, int cantos, const QString& nomeRotulo,
+                           const QString& texto) {
+    auto* botao = nomear(new BotaoPlano(pai), nome);
+    botao->setGeometry(r);
+    botao->definirForma(forma, cantos, 24.5);
+    botao->definirCores(kAzulMedio, kTurquesa);
+    botao->criarRotulo(nomeRotulo, texto, 18);
+    return botao;
+}
+
+// A label whose text stands upright, read from bottom to top.
+class RotuloVertical : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
+
+// Rows of the slide list: a 150 x 150 picture centred at the top, the name underneath.
+class DelegadoTransp : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex&) const override {
+        return {qMax(opcao.rect.width(), kLadoImagemLista), kAlturaLinhaLista};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        p->save();
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        if (opcao.state & QStyle::State_Selected)
+            p->fillRect(opcao.rect, opcao.palette.color(QPalette::Highlight).lighter(160));
+        const int x = opcao.rect.x() + (opcao.rect.width() - kLadoImagemLista) / 2;
+        const QRect areaImagem(x, opcao.rect.y(), kLadoImagemLista, kLadoImagemLista);
+        const QPixmap imagem = indice.data(Qt::DecorationRole).value<QPixmap>();
+        if (!imagem.isNull()) {
+            const QSize tamanho = imagem.size().scaled(areaImagem.size(), Qt::KeepAspectRatio);
+            QRect destino(QPoint(), tamanho);
+            destino.moveCenter(areaImagem.center());
+            p->drawPixmap(destino, imagem);
+        }
+        const QRect areaTexto(x, opcao.rect.bottom() + 1 - kAlturaTextoLista, kLadoImagemLista,
+                              kAlturaTextoLista);
+        p->setFont(fonteSegoe(20, true));
+        p->setPen(QColor::fromRgba(kAzulCeuProfundo));
+        p->drawText(areaTexto, Qt::AlignCenter | Qt::TextWordWrap,
+                    indice.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+};
+
+enum class Glifo { Minimizar, Maximizar, Fechar };
+
+QPixmap desenharGlifo(Glifo glifo) {
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    switch (glifo) {
+        case Glifo::Minimizar:
+            p.drawLine(8, 30, 32, 30);
+            break;
+        case Glifo::Maximizar:
+            p.drawRect(9, 9, 22, 22);
+            break;
+        case Glifo::Fechar:
+            p.drawLine(9, 9, 31, 31);
+            p.drawLine(31, 9, 9, 31);
+            break;
+    }
+    return pixmap;
+}
+
+enum class Comando { Salvar, SalvarComo, Criptografar, Abrir, Novo };
+
+void desenharDisquete(QPainter& p, const QRectF& r) {
+    p.drawRoundedRect(r, 3, 3);
+    p.drawRect(QRectF(r.x() + r.width() * 0.25, r.y(), r.width() * 0.5, r.height() * 0.3));
+    p.drawRect(QRectF(r.x() + r.width() * 0.2, r.y() + r.height() * 0.55, r.width() * 0.6,
+                      r.height() * 0.45));
+}
+
+// The pictures of the file-command buttons: a white symbol over its caption.
+QPixmap desenharComando(Comando comando, const QString& legenda) {
+    const QSize tamanho(146, 210);
+    QPixmap pixmap(tamanho);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QRectF simbolo(28, 24, 90, 90);
+    switch (comando) {
+        case Comando::Salvar:
+            desenharDisquete(p, simbolo);
+            break;
+        case Comando::SalvarComo:
+            desenharDisquete(p, simbolo.adjusted(0, 0, -20, -20));
+            p.drawLine(simbolo.bottomRight() - QPointF(4, 4), simbolo.center() + QPointF(8, 8));
+            break;
+        case Comando::Criptografar: {
+            const QRectF corpo(simbolo.x() + 8, simbolo.y() + 40, 74, 50);
+            p.drawRoundedRect(corpo, 6, 6);
+            QPainterPath arco;
+            arco.moveTo(corpo.x() + 16, corpo.y());
+            arco.arcTo(QRectF(corpo.x() + 16, simbolo.y(), 42, 60), 180, -180);
+            p.drawPath(arco);
+            break;
+        }
+        case Comando::Abrir: {
+            QPainterPath pasta;
+            pasta.moveTo(simbolo.x(), simbolo.bottom() - 10);
+            pasta.lineTo(simbolo.x(), simbolo.y() + 14);
+            pasta.lineTo(simbolo.x() + 30, simbolo.y() + 14);
+            pasta.lineTo(simbolo.x() + 38, simbolo.y() + 24);
+            pasta.lineTo(simbolo.right() - 8, simbolo.y() + 24);
+            pasta.lineTo(simbolo.right() - 8, simbolo.bottom() - 10);
+            pasta.closeSubpath();
+            p.drawPath(pasta);
+            break;
+        }
+        case Comando::Novo: {
+            const QRectF folha(simbolo.x() + 12, simbolo.y(), 64, 88);
+            p.drawRect(folha);
+            p.drawLine(folha.center() - QPointF(16, 0), folha.center() + QPointF(16, 0));
+            p.drawLine(folha.center() - QPointF(0, 16), folha.center() + QPointF(0, 16));
+            break;
+        }
+    }
+    p.setFont(fonte({}, 24, true));
+    p.drawText(QRect(0, 130, tamanho.width(), 70), Qt::AlignCenter | Qt::TextWordWrap, legenda);
+    return pixmap;
+}
+
+// Looks of the slide buttons (left to the implementer): each strip's own colour.
+void vestirBotaoDeslizar(BotaoPlano* botao, QRgb fundo, qreal opacidade) {
+    botao->definirForma(BotaoPlano::Forma::Nenhuma);
+    botao->definirCores(fundo, 0x00000000);
+    botao->definirCorTexto(kBranco);
+    botao->definirOpacidade(opacidade);
+}
+}  // namespace
+
+QImage imagemCapa() {
+    QImage imagem(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::white);
+    QPainter p(&imagem);
+    p.setPen(QPen(Qt::black, 8));
+    p.drawRect(QRect(4, 4, 1272, 712));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawRect(QRect(96, 300, 880, 84));
+    p.setBrush(QColor(0xA0, 0xA0, 0xA0));
+    p.drawRect(QRect(96, 420, 720, 28));
+    p.drawRect(QRect(96, 468, 560, 28));
+    return imagem;
+}
+
+TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_doc(doc) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(kTituloJanela);
+
+    criarBarraNav();
+    criarAbas();
+    criarListaTransp();
+    criarPrevia();
+    criarBarraStatus();
+
+    tmCopiaSeg = nomear(new QTimer(this), QStringLiteral("tmCopiaSeg"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BarraNav);
+    layout->addWidget(Abas);
+    auto* meio = new QHBoxLayout;
+    meio->setSpacing(0);
+    meio->addWidget(SelecTransp);
+    meio->addWidget(brTransp, 1);
+    layout->addLayout(meio, 1);
+    layout->addWidget(bsPrincipal);
+
+    move(0, 0);
+    resize(1366, 768);
+
+    // FormCreate
+    transpAtual = 0;
+    margemDireita = 0;
+    inicioConcluido = false;
+    brTranspResize();
+    primeiraExibicao = true;
+    corPadrao = vsTransp->borda();
+    btDeslizarEdtD->move(larguraJanela() - btDeslizarEdtD->width(), 0);
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::criarBarraNav() {
+    BarraNav = criarRetangulo(this, QStringLiteral("BarraNav"), {}, kLaranjaAvermelhado,
+                              kLaranjaAvermelhado, false);
+    BarraNav->setFixedHeight(kAlturaBarraNav);
+    BarraNav->installEventFilter(this);
+
+    FundoAbaArquivo =
+        criarRetangulo(BarraNav, QStringLiteral("FundoAbaArquivo"),
+                       {0, 0, kLarguraAba, kAlturaBarraNav}, kMarinho, kMarinho, false);
+    FundoAbaSelec = criarRetangulo(BarraNav, QStringLiteral("FundoAbaSelec"),
+                                   {kPassoAba, 0, kLarguraAba, kAlturaBarraNav}, kLaranjaEscuro,
+                                   kLaranjaEscuro, false);
+
+    const QStringList nomes = {QStringLiteral("btSelecArquivo"), QStringLiteral("btSelecEditar"),
+                               QStringLiteral("btSelecVisualizar"), QStringLiteral("btSelecAjuda")};
+    const QStringList textos = {kAbaArquivo, kAbaEditar, kAbaVisualizar, kAbaAjuda};
+    BotaoPlano** botoes[] = {&btSelecArquivo, &btSelecEditar, &btSelecVisualizar, &btSelecAjuda};
+    for (int i = 0; i < 4; ++i) {
+        auto* botao = nomear(new BotaoPlano(BarraNav), nomes[i]);
+        botao->setGeometry(i * kPassoAba, 0, kLarguraAba, kAlturaBarraNav);
+        botao->setText(textos[i]);
+        botao->setFont(fonteSegoe(16));
+        connect(botao, &QAbstractButton::clicked, this, [this, i] { selecionarAba(i); });
+        *botoes[i] = botao;
+    }
+
+    lblTituloForm = criarRotulo(BarraNav, QStringLiteral("lblTituloForm"), kTituloJanela,
+                                {512, 0, 1, kAlturaBarraNav}, fonte({}, 16));
+    lblTituloForm->setAlignment(Qt::AlignCenter);
+
+    auto botaoImagem = [this](const QString& nome, Glifo glifo) {
+        auto* botao = nomear(new BotaoPlano(BarraNav), nome);
+        botao->definirForma(BotaoPlano::Forma::Imagem);
+        botao->definirImagem(desenharGlifo(glifo));
+        botao->resize(20, 20);
+        return botao;
+    };
+    btMinimizar = botaoImagem(QStringLiteral("btMinimizar"), Glifo::Minimizar);
+    btMaximizar = botaoImagem(QStringLiteral("btMaximizar"), Glifo::Maximizar);
+    btFechar = botaoImagem(QStringLiteral("btFechar"), Glifo::Fechar);
+    btMaximizar->setEnabled(false);
+    btFecharEf = nomear(new BotaoPlano(BarraNav), QStringLiteral("btFecharEf"));
+    btFecharEf->resize(29, kAlturaBarraNav);
+
+    connect(btMinimizar, &QAbstractButton::clicked, this, &TfrmPrincipal::btMinimizarClick);
+    connect(btMaximizar, &QAbstractButton::clicked, this, &TfrmPrincipal::btMaximizarClick);
+    connect(btFechar, &QAbstractButton::clicked, this, &TfrmPrincipal::btFecharClick);
+    connect(btFecharEf, &QAbstractButton::clicked, this, &TfrmPrincipal::btFecharClick);
+}
+
+void TfrmPrincipal::disporBarraNav() {
+    const int w = BarraNav->width();
+    lblTituloForm->setGeometry(512, 0, qMax(0, w - 512 - 108), kAlturaBarraNav);
+    btMinimizar->move(w - 77, 2);
+    btMaximizar->move(w - 53, 2);
+    btFechar->move(w - 29, 3);
+    btFecharEf->move(w - btFecharEf->width(), 0);
+}
+
+void TfrmPrincipal::criarAbas() {
+    Abas = nomear(new QTabWidget(this), QStringLiteral("Abas"));
+    Abas->setDocumentMode(true);
+    Abas->tabBar()->hide();
+    Abas->setFixedHeight(kAlturaAbas);
+
+    auto criarAba = [this](const QString& nomeAba, const QString& texto, const QString& nomeFaixa,
+                           Faixa*& faixa) {
+        auto* aba = nomear(new QWidget, nomeAba);
+        auto* layout = new QVBoxLayout(aba);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        faixa = nomear(new Faixa(aba), nomeFaixa);
+        layout->addWidget(faixa);
+        layout->addStretch();
+        Abas->addTab(aba, texto);
+        connect(faixa, &Faixa::deslocamentoAlterado, this,
+                [this, faixa] { atualizarBotoesDeslizar(faixa); });
+        return aba;
+    };
+    AbaArquivo =
+        criarAba(QStringLiteral("AbaArquivo"), kAbaArquivo, QStringLiteral("brArquivo"), brArquivo);
+    AbaEditar =
+        criarAba(QStringLiteral("AbaEditar"), kAbaEditar, QStringLiteral("brEditar"), brEditar);
+    AbaVisualizar = criarAba(QStringLiteral("AbaVisualizar"), kAbaVisualizar,
+                             QStringLiteral("brVisualizar"), brVisualizar);
+    AbaAjuda = criarAba(QStringLiteral("AbaAjuda"), kAbaAjuda, QStringLiteral("brAjuda"), brAjuda);
+
+    auto vestirFaixa = [](Faixa* faixa, const QString& nomeFundo, QRgb preenchimento, QRgb borda,
+                          const QString& nomeE, const QString& nomeD, BotaoPlano*& e,
+                          BotaoPlano*& d) {
+        Retangulo* fundo = nomear(faixa->fundo(), nomeFundo);
+        fundo->definirPreenchimento(preenchimento);
+        fundo->definirBorda(borda);
+        e = nomear(faixa->botaoEsquerdo(), nomeE);
+        d = nomear(faixa->botaoDireito(), nomeD);
+        return fundo;
+    };
+    CorAbaArquivo = vestirFaixa(brArquivo, QStringLiteral("CorAbaArquivo"), kMarinho, kMarinho,
+                                QStringLiteral("btDeslizarAqvE"), QStringLiteral("btDeslizarAqvD"),
+                                btDeslizarAqvE, btDeslizarAqvD);
+    CorAbaEditar = vestirFaixa(brEditar, QStringLiteral("CorAbaEditar"), kLaranjaEscuro, kLaranja,
+                               QStringLiteral("btDeslizarEdtE"), QStringLiteral("btDeslizarEdtD"),
+                               btDeslizarEdtE, btDeslizarEdtD);
+    CorAbaVisualizar =
+        vestirFaixa(brVisualizar, QStringLiteral("CorAbaVisualizar"), kLaranjaEscuro,
+                    kLaranjaEscuro, QStringLiteral("btDeslizarVisE"),
+                    QStringLiteral("btDeslizarVisD"), btDeslizarVisE, btDeslizarVisD);
+    corAbaAjuda = vestirFaixa(brAjuda, QStringLiteral("corAbaAjuda"), kLaranjaEscuro,
+                              kLaranjaEscuro, QStringLiteral("btDeslizarAjdE"),
+                              QStringLiteral("btDeslizarAjdD"), btDeslizarAjdE, btDeslizarAjdD);
+    for (BotaoPlano* b : {btDeslizarAqvE, btDeslizarAqvD}) vestirBotaoDeslizar(b, kMarinho, 0.8);
+    for (BotaoPlano* b : {btDeslizarEdtE, btDeslizarEdtD})
+        vestirBotaoDeslizar(b, kLaranjaEscuro, 0.8);
+    for (BotaoPlano* b : {btDeslizarVisE, btDeslizarVisD, btDeslizarAjdE, btDeslizarAjdD})
+        vestirBotaoDeslizar(b, kLaranja, 1);
+
+    criarFaixaArquivo();
+    criarFaixaEditar();
+    criarFaixaVisualizar();
+    criarFaixaAjuda();
+
+    Abas->setCurrentWidget(AbaEditar);
+    FundoAbaSelec->move(kPassoAba, 0);
+}
+
+namespace {
+// A white separator about 113 pixels tall.
+Retangulo* criarSeparador(QWidget* pai, const QString& nome, int x, int altura = 113) {
+    auto* linha = criarRetangulo(pai, nome, {x, (kAlturaAbas - altura) / 2, 1, altura}, kBranco,
+                                 kBranco, false);
+    linha->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return linha;
+}
+
+// A line of zero thickness that only marks where a strip's content ends.
+Retangulo* criarMarcador(QWidget* pai, const QString& nome, int x, int largura) {
+    auto* linha = criarRetangulo(pai, nome, {x, 8, largura, 113}, 0x00000000, kBranco, false);
+    linha->definirEspessura(0);
+    linha->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return linha;
+}
+}  // namespace
+
+void TfrmPrincipal::criarFaixaArquivo() {
+    QWidget* c = brArquivo->conteudo();
+    lblApreTitulo = criarRotulo(c, QStringLiteral("lblApreTitulo"), kTituloApresentacao,
+                                {24, 0, 209, 33}, fonteSegoe(18));
+    edtApresTitulo = nomear(new QLineEdit(kSemTitulo, c), QStringLiteral("edtApresTitulo"));
+    edtApresTitulo->setGeometry(24, 32, 321, 22);
+    lblApreAutor =
+        criarRotulo(c, QStringLiteral("lblApreAutor"), kAutores, {24, 56, 81, 33}, fonteSegoe(18));
+    btAjudaAutor = nomear(new BotaoPlano(c), QStringLiteral("btAjudaAutor"));
+    btAjudaAutor->setGeometry(104, 64, 17, 17);
+    btAjudaAutor->setText(kInterrogacao);
+    btAjudaAutor->setFont(fonte({}, 20));
+    btAjudaAutor->setFocusPolicy(Qt::StrongFocus);
+    btAjudaAutor->installEventFilter(this);
+    edtApresAutor = nomear(new QLineEdit(c), QStringLiteral("edtApresAutor"));
+    edtApresAutor->setGeometry(24, 88, 321, 22);
+    vpLinha3 = criarSeparador(c, QStringLiteral("vpLinha3"), 368);
+
+    spClique =
+        criarRetangulo(c, QStringLiteral("spClique"), {}, kLaranjaEscuro, kLaranjaEscuro, true);
+    spClique->hide();
+    struct Comandos {
+        BotaoPlano** botao;
+        const char* nome;
+        Comando comando;
+        QString legenda;
+    };
+    const Comandos comandos[] = {
+        {&btSalvarProj, "btSalvarProj", Comando::Salvar, kImgSalvar},
+        {&btSalvarComo, "btSalvarComo", Comando::SalvarComo, kImgSalvarComo},
+        {&btSalvarCript, "btSalvarCript", Comando::Criptografar, kImgCriptografar},
+        {&btAbrirProj, "btAbrirProj", Comando::Abrir, kImgAbrir},
+        {&btNovoProj, "btNovoProj", Comando::Novo, kImgNovo},
+    };
+    // Five pictures fill x 392 to 785 with 7-pixel gaps.
+    int x = 392;
+    for (const Comandos& cmd : comandos) {
+        auto* botao = nomear(new BotaoPlano(c), QString::fromLatin1(cmd.nome));
+        botao->setGeometry(x, 12, 73, 105);
+        botao->definirForma(BotaoPlano::Forma::Imagem);
+        botao->definirImagem(desenharComando(cmd.comando, cmd.legenda));
+        botao->definirDestaque(spClique);
+        *cmd.botao = botao;
+        x += 80;
+    }
+
+    vpLinha5 = criarSeparador(c, QStringLiteral("vpLinha5"), 808);
+    opMostrarTLTransp = criarCaixa(c, QStringLiteral("opMostrarTLTransp"), kMostrarTransp,
+                                   {832, 16, 361, 33}, true);
+    opMostrarLogoTL =
+        criarCaixa(c, QStringLiteral("opMostrarLogoTL"), kMostrarLogo, {832, 48, 361, 33}, true);
+    opMostrarDataAtual =
+        criarCaixa(c, QStringLiteral("opMostrarDataAtual"), kMostrarData, {832, 80, 361, 33}, true);
+    vpLinha7 = criarSeparador(c, QStringLiteral("vpLinha7"), 1208);
+
+    lblAjustesAdicionais = criarRotulo(c, QStringLiteral("lblAjustesAdicionais"),
+                                       kAjustesAdicionais, {1224, 16, 257, 25}, fonte({}, 18));
+    lblAjustesAdicionais->setAlignment(Qt::AlignCenter);
+    lblTamFonte = criarRotulo(c, QStringLiteral("lblTamFonte"), kTamanhoFonte, {1232, 48, 161, 25},
+                              fonte({}, 18));
+    edtTamFonte = nomear(new QDoubleSpinBox(c), QStringLiteral("edtTamFonte"));
+    edtTamFonte->setGeometry(1392, 48, 81, 22);
+    edtTamFonte->setRange(8, 64);
+    edtTamFonte->setDecimals(1);
+    edtTamFonte->setValue(16);
+    baTamFonte = nomear(new QSlider(Qt::Horizontal, c), QStringLiteral("baTamFonte"));
+    baTamFonte->setGeometry(1232, 80, 241, 19);
+    baTamFonte->setRange(80, 640);
+    baTamFonte->setValue(160);
+    // Each follows the other; setting the value a control already has does nothing more.
+    connect(edtTamFonte, &QDoubleSpinBox::valueChanged, baTamFonte,
+            [this](double valor) { baTamFonte->setValue(qRound(valor * 10)); });
+    connect(baTamFonte, &QSlider::valueChanged, edtTamFonte,
+            [this](int valor) { edtTamFonte->setValue(valor / 10.0); });
+
+    brArquivo->definirMarcador(lblAjustesAdicionais);
+    m_linhas << vpLinha3 << vpLinha5 << vpLinha7;
+}
+
+void TfrmPrincipal::criarFaixaEditar() {
+    QWidget* c = brEditar->conteudo();
+    vpLinha = criarSeparador(c, QStringLiteral("vpLinha"), 808);
+    vpLinha6 = criarSeparador(c, QStringLiteral("vpLinha6"), 1696);
+    vpLinha2 = criarMarcador(c, QStringLiteral("vpLinha2"), 1809, 16);
+    brEditar->definirMarcador(vpLinha2);
+    m_linhas << vpLinha << vpLinha6 << vpLinha2;
+}
+
+void TfrmPrincipal::criarFaixaVisualizar() {
+    QWidget* c = brVisualizar->conteudo();
+    lblTamPrevTransp = criarRotulo(c, QStringLiteral("lblTamPrevTransp"), kPrevisualizacao,
+                                   {16, 8, 217, 25}, fonte({}, 18));
+    listaPrevTransp = nomear(new QListWidget(c), QStringLiteral("listaPrevTransp"));
+    listaPrevTransp->setGeometry(16, 32, 217, 89);
+    for (const QString& formato : kFormatosPrevia) {
+        auto* item = new QListWidgetItem(formato, listaPrevTransp);
+        item->setSizeHint(QSize(0, 32));
+    }
+    vpVisualizar = criarSeparador(c, QStringLiteral("vpVisualizar"), 240, 121);
+
+    lblCorTansp =
+        criarRotulo(c, QStringLiteral("lblCorTansp"), kCorTema, {256, 8, 217, 25}, fonte({}, 18));
+    listaCorApresenta = nomear(new ListaCores(c), QStringLiteral("listaCorApresenta"));
+    listaCorApresenta->setGeometry(256, 32, 217, 88);
+    listaCorApresenta->definirCor(kBranco);
+    lblListaCorTexto = criarRotulo(c, QStringLiteral("lblListaCorTexto"), kCorTexto,
+                                   {488, 8, 217, 25}, fonte({}, 18));
+    lblListaCorTexto->setEnabled(false);
+    listaCorTexto = nomear(new ListaCores(c), QStringLiteral("listaCorTexto"));
+    listaCorTexto->setGeometry(488, 32, 217, 89);
+    listaCorTexto->definirCor(kPreto);
+    listaCorTexto->setEnabled(false);
+    cbBorda = criarCaixa(c, QStringLiteral("cbBorda"), kAplicarBorda, {720, 24, 257, 25}, false);
+    cbTodos = criarCaixa(c, QStringLiteral("cbTodos"), kAplicarTodos, {720, 48, 257, 25}, false);
+    cbFonte = criarCaixa(c, QStringLiteral("cbFonte"), kAplicarFonte, {720, 72, 257, 25}, false);
+    cbFonte->setEnabled(false);
+
+    vpApres = criarSeparador(c, QStringLiteral("vpApres"), 984);
+    btVisualizarCodigo = criarBotaoAzul(c, QStringLiteral("btVisualizarCodigo"), {992, 13, 113, 49},
+                                        BotaoPlano::Forma::Arredondado, BotaoPlano::SupDir,
+                                        QStringLiteral("lblBtVisualizacao"), kCodigo);
+    btConfig = criarBotaoAzul(c, QStringLiteral("btConfig"), {992, 67, 113, 50},
+                              BotaoPlano::Forma::Arredondado, BotaoPlano::InfDir,
+                              QStringLiteral("lblBtConfig"), kConfig);
+    vpLinha8 = criarMarcador(c, QStringLiteral("vpLinha8"), 1104, 17);
+    brVisualizar->definirMarcador(vpLinha8);
+    m_linhas << vpVisualizar << vpApres << vpLinha8;
+}
+
+void TfrmPrincipal::criarFaixaAjuda() {
+    QWidget* c = brAjuda->conteudo();
+    const auto retangulo = BotaoPlano::Forma::Retangulo;
+    btAjudaOnline = criarBotaoAzul(c, QStringLiteral("btAjudaOnline"), {16, 12, 145, 50}, retangulo,
+                                   0, QStringLiteral("lblBtAjudaOnline"), kSiteTL);
+    btDocWiki = criarBotaoAzul(c, QStringLiteral("btDocWiki"), {176, 12, 145, 50}, retangulo, 0,
+                               QStringLiteral("lblBtDocWiki"), kDocWiki);
+    btCentralSup = criarBotaoAzul(c, QStringLiteral("btCentralSup"), {16, 67, 145, 50}, retangulo,
+                                  0, QStringLiteral("lblBtCentralSup"), kSuporte);
+    btEmail = criarBotaoAzul(c, QStringLiteral("btEmail"), {176, 67, 145, 50}, retangulo, 0,
+                             QStringLiteral("lblBtEmail"), kEmail);
+    lblAjudaOnline = nomear(new RotuloVertical(kAjudaOnline, c), QStringLiteral("lblAjudaOnline"));
+    lblAjudaOnline->setGeometry(324, 0, 32, kAlturaAbas);
+    lblAjudaOnline->setFont(fonte({}, 18));
+    definirCorFonte(lblAjudaOnline, kBranco);
+    vpLinha4 = criarSeparador(c, QStringLiteral("vpLinha4"), 360);
+    btSobre = criarBotaoAzul(c, QStringLiteral("btSobre"), {376, 12, 129, 50},
+                             BotaoPlano::Forma::Arredondado, BotaoPlano::SupDir,
+                             QStringLiteral("lblBtSobre"), kSobre);
+    btInformacoes = criarBotaoAzul(c, QStringLiteral("btInformacoes"), {376, 67, 129, 50},
+                                   BotaoPlano::Forma::Arredondado, BotaoPlano::InfDir,
+                                   QStringLiteral("lblBtInformacoes"), kInfo);
+    brAjuda->definirMarcador(btSobre);
+    m_linhas << vpLinha4;
+}
+
+void TfrmPrincipal::criarListaTransp() {
+    SelecTransp = nomear(new QListWidget(this), QStringLiteral("SelecTransp"));
+    SelecTransp->setFixedWidth(kLarguraLista);
+    SelecTransp->setItemDelegate(new DelegadoTransp(SelecTransp));
+    SelecTransp->setUniformItemSizes(true);
+    SelecTransp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SelecTransp->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TfrmPrincipal::criarPrevia() {
+    brTransp = nomear(new QScrollArea(this), QStringLiteral("brTransp"));
+    brTransp->setFrameShape(QFrame::NoFrame);
+    brTransp->setWidgetResizable(false);
+
+    corFundo = nomear(new Retangulo, QStringLiteral("corFundo"));
+    corFundo->definirPreenchimento(kFundoPrevia);
+    corFundo->definirBorda(kBordaFundoPrevia);
+    corFundo->definirEspessura(0.75);
+    corFundo->resize(1024 + 2 * kMargemPrevia, 768 + 2 * kMargemPrevia);
+    brTransp->setWidget(corFundo);
+
+    vsTransp = criarRetangulo(corFundo, QStringLiteral("vsTransp"),
+                              {kMargemPrevia, kMargemPrevia, 1024, 768}, kBranco, kPreto, true);
+    imgTransp = nomear(new QLabel(vsTransp), QStringLiteral("imgTransp"));
+    imgTransp->setGeometry(0, 0, 1024, 768);
+    imgTransp->setScaledContents(true);
+    imgTransp->hide();
+    lblTitulo = criarRotulo(
+        vsTransp, QStringLiteral("lblTitulo"), kTituloPrevia, {24, 384, 1001, 64},
+        fonte({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")}, 64, true),
+        corPadrao);
+    lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    lblTranspTexto =
+        criarRotulo(vsTransp, QStringLiteral("lblTranspTexto"), kTextoPrevia, {24, 456, 1000, 42},
+                    fonte({QStringLiteral("Arial")}, 16), corPadrao);
+    lblTranspTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTranspTexto->setWordWrap(true);
+    lblImgLeg = criarRotulo(vsTransp, QStringLiteral("lblImgLeg"), kLegendaPrevia,
+                            {0, 735, 1022, 33}, fonte({}, 18), corPadrao);
+    lblImgLeg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblImgLeg->hide();
+
+    brTransp->viewport()->installEventFilter(this);
+    vsTransp->installEventFilter(this);
+}
+
+void TfrmPrincipal::criarBarraStatus() {
+    bsPrincipal = nomear(new QWidget(this), QStringLiteral("bsPrincipal"));
+    bsPrincipal->setFixedHeight(kAlturaStatus);
+    const QFont f = fonte({}, 12);
+    lblTitTranspPos = criarRotulo(bsPrincipal, QStringLiteral("lblTitTranspPos"), kTranspAtual,
+                                  {16, 0, 120, kAlturaStatus}, f, kPreto);
+    lblTranspAtual = criarRotulo(bsPrincipal, QStringLiteral("lblTranspAtual"), QStringLiteral("0"),
+                                 {128, 0, 41, kAlturaStatus}, f, kPreto);
+    lblTranspAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblDeTransp = criarRotulo(bsPrincipal, QStringLiteral("lblDeTransp"), kDe,
+                              {176, 0, 25, kAlturaStatus}, f, kPreto);
+    lblDeTransp->setAlignment(Qt::AlignCenter);
+    lblQtdTransp = criarRotulo(bsPrincipal, QStringLiteral("lblQtdTransp"), QStringLiteral("0"),
+                               {208, 0, 49, kAlturaStatus}, f, kPreto);
+    auto* alca = new QSizeGrip(bsPrincipal);
+    auto* layout = new QHBoxLayout(bsPrincipal);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(alca, 0, Qt::AlignBottom | Qt::AlignRight);
+}
+
+int TfrmPrincipal::larguraJanela() const {
+    return frameGeometry().width();
+}
+
+void TfrmPrincipal::setVisible(bool visivel) {
+    // The first show does not show: the loading window comes first and shows this one later.
+    if (visivel && primeiraExibicao) {
+        exibirPelaPrimeiraVez();
+        return;
+    }
+    QWidget::setVisible(visivel);
+}
+
+void TfrmPrincipal::exibirPelaPrimeiraVez() {
+    emit primeiraExibicaoConcluida();
+
+    corFundoInicial = vsTransp->preenchimento();
+
+    const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+    resize(tela.width(), tela.height() - kDescontoAltura);
+    btMaximizar->setEnabled(false);
+
+    transpAtual = 0;
+    SelecTransp->setUpdatesEnabled(false);
+    auto* capa = new QListWidgetItem(kCapa, SelecTransp);
+    capa->setData(Qt::DecorationRole, QPixmap::fromImage(imagemCapa()));
+    SelecTransp->setCurrentRow(0);
+    SelecTransp->setUpdatesEnabled(true);
+
+    primeiraExibicao = false;
+
+    const QRgb cor = listaCorApresenta->cor();
+    vsTransp->definirPreenchimento(cor);
+    m_doc.definirLinha(Lista::Estilo, localizarEstilo(m_doc.estilo(), ChaveEstilo::CorTransp),
+                       linhaCor(cor));
+
+    const QString linhaTamanho =
+        m_doc.estilo().at(localizarEstilo(m_doc.estilo(), ChaveEstilo::TamFonte));
+    QFont f = lblTranspTexto->font();
+    f.setPixelSize(qMax(1, static_cast<int>(lerValorEstilo(linhaTamanho))));
+    lblTranspTexto->setFont(f);
+}
+
+void TfrmPrincipal::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (!m_bordaSistema) {
+        const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize janela = frameGeometry().size();
+        if (janela.height() != tela.height() - kDescontoAltura || janela.width() != tela.width())
+            btMaximizar->setEnabled(true);
+    }
+    btDeslizarEdtD->move(larguraJanela() - btDeslizarEdtD->width(), 0);
+    if (inicioConcluido) atualizarBotoesDeslizar();
+    if (!primeiraExibicao && SelecTransp->currentRow() >= 0)
+        carregarTransp(SelecTransp->currentRow());
+}
+
+void TfrmPrincipal::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !primeiraExibicao)
+        vsTransp->update();
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    QCoreApplication::quit();
+}
+
+bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == BarraNav && evento->type() == QEvent::Resize) {
+        disporBarraNav();
+    } else if (objeto == brTransp->viewport() && evento->type() == QEvent::Resize) {
+        brTranspResize();
+    } else if (objeto == vsTransp && evento->type() == QEvent::Resize) {
+        // lblTitulo is anchored to the preview's left and right.
+        const auto* r = static_cast<QResizeEvent*>(evento);
+        if (r->oldSize().isValid())
+            lblTitulo->resize(lblTitulo->width() + r->size().width() - r->oldSize().width(),
+                              lblTitulo->height());
+        vsTranspResize();
+    } else if (objeto == btAjudaAutor &&
+               (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        btAjudaAutor->definirCorTexto(evento->type() == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrmPrincipal::btMinimizarClick() {
+    showMinimized();
+}
+
+void TfrmPrincipal::btMaximizarClick() {
+    const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+    resize(tela.width(), tela.height() - kDescontoAltura);
+    btMaximizar->setEnabled(false);
+}
+
+void TfrmPrincipal::btFecharClick() {
+    close();
+}
+
+void TfrmPrincipal::selecionarAba(int indice) {
+    Abas->setCurrentIndex(indice);
+    if (indice == 0) {
+        FundoAbaSelec->hide();
+    } else {
+        FundoAbaSelec->show();
+        FundoAbaSelec->move(indice * kPassoAba, 0);
+    }
+}
+
+void TfrmPrincipal::atualizarBotoesDeslizar() {
+    for (Faixa* faixa : {brAjuda, brVisualizar, brArquivo, brEditar})
+        atualizarBotoesDeslizar(faixa);
+}
+
+void TfrmPrincipal::atualizarBotoesDeslizar(Faixa* faixa) {
+    faixa->atualizarBotoes(larguraJanela(), margemDireita);
+}
+
+void TfrmPrincipal::brTranspResize() {
+    const QSize area = brTransp->viewport()->size();
+    const QSize previa = vsTransp->size();
+    auto eixo = [](int a, int p, int& posicao, int& fundo) {
+        if (a >= p) {
+            posicao = (a - p) / 2;
+            fundo = a;
+        } else {
+            posicao = kMargemPrevia;
+            fundo = p + 2 * kMargemPrevia;
+        }
+    };
+    int x, y, w, h;
+    eixo(area.width(), previa.width(), x, w);
+    eixo(area.height(), previa.height(), y, h);
+    corFundo->resize(w, h);
+    vsTransp->move(x, y);
+}
+
+void TfrmPrincipal::vsTranspResize() {
+    const QSize area = brTransp->viewport()->size();
+    const QSize previa = vsTransp->size();
+    auto fundo = [](int a, int p) { return a >= p ? a : p + 2 * kMargemPrevia; };
+    corFundo->resize(fundo(area.width(), previa.width()), fundo(area.height(), previa.height()));
+}
+
+void TfrmPrincipal::definirTamanhoFonte(double tamanho) {
+    edtTamFonte->setValue(tamanho);
+    QFont f = lblTranspTexto->font();
+    f.setPixelSize(qMax(1, qRound(tamanho)));
+    lblTranspTexto->setFont(f);
+    tamFonteEfetivo = tamanho;
+}
+
+void TfrmPrincipal::definirBordaSistema(bool sistema) {
+    m_bordaSistema = sistema;
+    const bool visivel = isVisible();
+    setWindowFlags(sistema ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
+    if (visivel) show();
+}
+
+void TfrmPrincipal::ocultarControlesTitulo() {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTituloForm, btMinimizar, btMaximizar,
+                                                      btFechar, btFecharEf})
+        w->hide();
+}
+
+void TfrmPrincipal::usarEstiloDeslizarVisualizar() {
+    btDeslizarEdtD->copiarAparencia(*btDeslizarVisD);
+    btDeslizarEdtE->copiarAparencia(*btDeslizarVisE);
+}
+
+void TfrmPrincipal::definirCorTema(QRgb cor) {
+    for (Retangulo* r : {corAbaAjuda, CorAbaVisualizar, CorAbaEditar, FundoAbaSelec}) {
+        r->definirPreenchimento(cor);
+        r->definirBorda(cor);
+    }
+}
+
+void TfrmPrincipal::aplicarEsquemaClaro() {
+    setUpdatesEnabled(false);
+    for (Retangulo* r : {corAbaAjuda, CorAbaEditar, CorAbaVisualizar, CorAbaArquivo}) {
+        r->definirPreenchimento(kBranco);
+        r->definirBorda(kCinzaEscuro);
+    }
+    BarraNav->hide();
+    Abas->setTabPosition(QTabWidget::North);
+    Abas->tabBar()->show();
+    Abas->setFixedHeight(kAlturaAbasClaro);
+    for (Retangulo* linha : m_linhas) {
+        if (qAlpha(linha->preenchimento()) > 0) linha->definirPreenchimento(kLaranja);
+        linha->definirBorda(kLaranja);
+    }
+    // Some of these belong to the slide panel and exist only once it is built.
+    static const char* const kNomesPretos[] = {"cbBorda",
+                                               "cbFonte",
+                                               "cbTodos",
+                                               "lblTamPrevTransp",
+                                               "lblCorTansp",
+                                               "lblListaCorTexto",
+                                               "lblAjudaOnline",
+                                               "lblApreAutor",
+                                               "lblApreTitulo",
+                                               "opMostrarDataAtual",
+                                               "opMostrarLogoTL",
+                                               "opMostrarTLTransp",
+                                               "lblAjustesAdicionais",
+                                               "lblTamFonte",
+                                               "lblTranspTipo",
+                                               "lblEdtTranspCont",
+                                               "lblEdtTranspImg",
+                                               "lblEdtTranspTitulo"};
+    for (const char* nome : kNomesPretos)
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) definirCorFonte(w, kPreto);
+    m_corAjudaAutor = kPreto;
+    btAjudaAutor->definirCorTexto(btAjudaAutor->hasFocus() ? kAzul : kPreto);
+    margemDireita = 16;
+    for (BotaoPlano* b : {btDeslizarAjdD, btDeslizarAqvD, btDeslizarVisD})
+        b->copiarAparencia(*btDeslizarEdtD);
+    for (BotaoPlano* b : {btDeslizarAjdE, btDeslizarAqvE, btDeslizarVisE})
+        b->copiarAparencia(*btDeslizarEdtE);
+    setUpdatesEnabled(true);
+}
+
+void TfrmPrincipal::ajustarPrevia() {
+    // Integration point: the layout work sizes the preview for listaPrevTransp's format here.
+    brTranspResize();
+}
+
+void TfrmPrincipal::carregarTransp(int indice) {
+    // Integration point: the slide-loading work fills the panel and the preview here.
+    Q_UNUSED(indice);
+    lblTranspAtual->setText(QString::number(SelecTransp->currentRow() + 1));
+    lblQtdTransp->setText(QString::number(SelecTransp->count()));
+}
