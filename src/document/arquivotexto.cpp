@@ -145,7 +145,8 @@ Codificacao gravarLinhas(const QString& caminho, const QStringList& linhas,
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw Erro(kNaoGravar.arg(caminho, motivo(caminho, arquivo.errorString())));
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+    // commit() ignores a failed flush of Qt's buffer (QTBUG-75077) and would keep a cut file.
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || !arquivo.commit())
         throw Erro(kNaoGravar.arg(caminho, motivo(caminho, arquivo.errorString())));
     return usada;
 }
