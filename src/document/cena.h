@@ -18,6 +18,8 @@ struct ElementoCena {
     QRectF retangulo;
     bool visivel = true;
     double opacidade = 1.0;
+
+    bool operator==(const ElementoCena&) const = default;
 };
 
 struct TextoCena : ElementoCena {
@@ -30,11 +32,15 @@ struct TextoCena : ElementoCena {
     Alinhamento vertical = Alinhamento::Inicio;
     // true: lines break at any character and the text is cut at the box; false: word wrap.
     bool cortarCaractere = false;
+
+    bool operator==(const TextoCena&) const = default;
 };
 
 struct ImagemCena : ElementoCena {
     QString caminho;  // image file on disk; empty draws nothing
     Ajuste ajuste = Ajuste::Esticar;
+
+    bool operator==(const ImagemCena&) const = default;
 };
 
 namespace TextoCenaInicial {
@@ -59,4 +65,6 @@ struct Cena {
     static TextoCena textoInicial();
     static ImagemCena imagemInicial();
     static TextoCena legendaInicial();
+
+    bool operator==(const Cena&) const = default;
 };

@@ -1,0 +1,211 @@
+#include "ui/desenhocena.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "document/documento.h"
+#include "document/estilo.h"
+#include "document/previa.h"
+
+namespace {
+const QString kTituloExemplo = QStringLiteral("Título da transparência");
+const QString kTituloCapaExemplo = QStringLiteral("Título da apresentação");
+const QString kTextoExemplo = QStringLiteral("Conteúdo de texto da transparência.");
+const QString kAutoresExemplo = QStringLiteral("Autores");
+const QString kLegendaExemplo = QStringLiteral("Legenda da imagem");
+constexpr int kLinhasExemplo = 6;
+
+constexpr quint32 kBranco = 0xFFFFFFFF;
+constexpr quint32 kPreto = 0xFF000000;
+
+Qt::Alignment alinhamentoH(Alinhamento a) {
+    switch (a) {
+        case Alinhamento::Inicio:
+            return Qt::AlignLeft;
+        case Alinhamento::Centro:
+            return Qt::AlignHCenter;
+        case Alinhamento::Fim:
+            return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment alinhamentoV(Alinhamento a) {
+    switch (a) {
+        case Alinhamento::Inicio:
+            return Qt::AlignTop;
+        case Alinhamento::Centro:
+            return Qt::AlignVCenter;
+        case Alinhamento::Fim:
+            return Qt::AlignBottom;
+    }
+    return Qt::AlignTop;
+}
+
+bool desenhavel(const ElementoCena& e) {
+    return e.visivel && e.opacidade > 0 && e.retangulo.width() > 0 && e.retangulo.height() > 0;
+}
+
+// Sizes in the scene are pixels; fonts take points at the device's resolution.
+QFont fonteDe(const TextoCena& t, const QPaintDevice* dispositivo) {
+    QFont fonte;
+    if (!t.familia.isEmpty()) fonte.setFamily(t.familia);
+    const int dpi = dispositivo && dispositivo->logicalDpiY() > 0 ? dispositivo->logicalDpiY() : 96;
+    fonte.setPointSizeF(t.tamanho * 72.0 / dpi);
+    fonte.setBold(t.negrito);
+    return fonte;
+}
+
+void desenharTexto(QPainter& p, const TextoCena& t) {
+    if (!desenhavel(t) || t.texto.isEmpty() || t.tamanho <= 0) return;
+    p.save();
+    p.setOpacity(p.opacity() * t.opacidade);
+    // Text cut at a character stays inside its box; word-wrapped labels may run over it.
+    if (t.cortarCaractere) p.setClipRect(t.retangulo, Qt::IntersectClip);
+    p.setFont(fonteDe(t, p.device()));
+    p.setPen(QColor::fromRgba(t.cor));
+    const int quebra = t.cortarCaractere ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+    p.drawText(
+        t.retangulo,
+        int(alinhamentoH(t.horizontal) | alinhamentoV(t.vertical)) | quebra | Qt::TextDontClip,
+        t.texto);
+    p.restore();
+}
+
+QRectF areaDaFigura(const ImagemCena& i, const QSize& figura) {
+    if (i.ajuste == Ajuste::Esticar) return i.retangulo;
+    const QSizeF ajustado = QSizeF(figura).scaled(i.retangulo.size(), Qt::KeepAspectRatio);
+    QRectF r(QPointF(), ajustado);
+    r.moveCenter(i.retangulo.center());
+    return r;
+}
+
+void desenharImagem(QPainter& p, const ImagemCena& i, const QImage& figura) {
+    if (!desenhavel(i) || figura.isNull()) return;
+    p.save();
+    p.setOpacity(p.opacity() * i.opacidade);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(areaDaFigura(i, figura.size()), figura);
+    p.restore();
+}
+
+// A landscape for the layout pictures: sky, sun and hills.
+const QImage& figuraExemplo() {
+    static const QImage figura = [] {
+        QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient ceu(0, 0, 0, 240);
+        ceu.setColorAt(0, QColor(0xFF87CEEB));
+        ceu.setColorAt(1, QColor(0xFFE0F4FF));
+        p.fillRect(img.rect(), ceu);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFFFFC800));
+        p.drawEllipse(QPointF(240, 70), 30, 30);
+        p.setBrush(QColor(0xFF3CB371));
+        p.drawEllipse(QRectF(-80, 150, 300, 200));
+        p.setBrush(QColor(0xFF2E8B57));
+        p.drawEllipse(QRectF(120, 170, 300, 200));
+        return img;
+    }();
+    return figura;
+}
+
+// Slide colour white for the cover too, border black.
+QStringList estiloExemplo() {
+    QStringList estilo = Documento::estiloInicial();
+    estilo[localizarEstilo(estilo, ChaveEstilo::CorTransp)] = linhaCor(kBranco);
+    return estilo;
+}
+
+Cena cenaExemplo(int tipo, bool larga) {
+    const int formato = larga ? FormatoPrevia::Saida169 : FormatoPrevia::Saida43;
+    const PreviaAjustada previa = ajustarPrevia(formato, QSizeF(), 16);
+    Cena c;
+    const bool capa = tipo == 0;
+    disporTransp(c, previa, tipo, capa, estiloExemplo(), false, kBranco, kPreto);
+    c.titulo.texto = capa ? kTituloCapaExemplo : kTituloExemplo;
+    QStringList linhas;
+    for (int i = 0; i < kLinhasExemplo; ++i) linhas << kTextoExemplo;
+    c.texto.texto = capa ? kAutoresExemplo : linhas.join(u'\n');
+    c.legenda.texto = kLegendaExemplo;
+    c.imagem.visivel = true;
+    return c;
+}
+}  // namespace
+
+CacheImagens::CacheImagens(qsizetype limiteKB) : m_entradas(limiteKB) {}
+
+QImage CacheImagens::imagem(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.isFile()) return {};
+    const qint64 tamanho = info.size();
+    const QDateTime modificado = info.lastModified();
+    if (const Entrada* e = m_entradas.object(caminho))
+        if (e->tamanho == tamanho && e->modificado == modificado) return e->imagem;
+
+    QImageReader leitor(caminho);
+    const QSize original = leitor.size();
+    if (original.width() > LadoMaximo || original.height() > LadoMaximo)
+        leitor.setScaledSize(original.scaled(LadoMaximo, LadoMaximo, Qt::KeepAspectRatio));
+    const QImage figura = leitor.read();
+    ++m_decodificacoes;
+    // Unreadable files are remembered too, so they are not tried at every repaint.
+    const qsizetype custo = std::max<qsizetype>(1, figura.sizeInBytes() / 1024);
+    m_entradas.insert(caminho, new Entrada{tamanho, modificado, figura}, custo);
+    return figura;
+}
+
+CacheImagens& cacheImagens() {
+    static CacheImagens cache;
+    return cache;
+}
+
+void desenharCena(QPainter& painter, const Cena& cena, const QImage& figura) {
+    const QRectF area(QPointF(), cena.tamanho);
+    if (area.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, QColor::fromRgba(cena.corFundo));
+    // A one-pixel border inside the edge, filled as a frame so its corners stay sharp.
+    QPainterPath borda;
+    borda.addRect(area);
+    borda.addRect(area.adjusted(1, 1, -1, -1));
+    painter.fillPath(borda, QColor::fromRgba(cena.corBorda));
+
+    desenharImagem(painter, cena.imagem, figura);
+    desenharTexto(painter, cena.titulo);
+    desenharTexto(painter, cena.texto);
+    desenharTexto(painter, cena.legenda);
+    painter.restore();
+}
+
+void desenharCena(QPainter& painter, const Cena& cena) {
+    const QImage figura =
+        cena.imagem.visivel ? cacheImagens().imagem(cena.imagem.caminho) : QImage();
+    desenharCena(painter, cena, figura);
+}
+
+QImage miniaturaTipo(int tipo, QSize tamanho) {
+    if (tipo < 0 || tipo > 7 || tamanho.isEmpty()) return {};
+    // Closer to 16:9 than to 4:3 (the midpoint of the two ratios is 14:9).
+    const bool larga = qint64(tamanho.width()) * 9 >= qint64(tamanho.height()) * 14;
+    const Cena cena = cenaExemplo(tipo, larga);
+
+    QImage img(tamanho, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    const double escala =
+        std::min(tamanho.width() / cena.tamanho.width(), tamanho.height() / cena.tamanho.height());
+    p.translate((tamanho.width() - cena.tamanho.width() * escala) * 0.5,
+                (tamanho.height() - cena.tamanho.height() * escala) * 0.5);
+    p.scale(escala, escala);
+    desenharCena(p, cena, figuraExemplo());
+    return img;
+}
