@@ -12,8 +12,8 @@ struct TextoCarregado {
 };
 
 // Decoding: a UTF-8 or UTF-16 byte-order mark decides; without one, valid UTF-8 holding some
-// non-ASCII character is UTF-8, anything else (plain ASCII included) Windows-1252. CR LF, LF and CR end lines; a final line break ends the last line
-// and does not start an empty one.
+// non-ASCII character is UTF-8, anything else (plain ASCII included) Windows-1252. CR LF, LF and CR
+// end lines; a final line break ends the last line and does not start an empty one.
 TextoCarregado decodificarLinhas(const QByteArray& bytes);
 
 // Encoding: every line followed by CR LF in `codificacao`. When Windows-1252 cannot hold a
