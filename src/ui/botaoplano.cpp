@@ -104,6 +104,12 @@ void BotaoPlano::mouseReleaseEvent(QMouseEvent* evento) {
     QAbstractButton::mouseReleaseEvent(evento);
 }
 
+// While the button holds the mouse, leaving shows up as a move outside it.
+void BotaoPlano::mouseMoveEvent(QMouseEvent* evento) {
+    if (!rect().contains(evento->position().toPoint())) definirPressionado(false);
+    QAbstractButton::mouseMoveEvent(evento);
+}
+
 void BotaoPlano::leaveEvent(QEvent* evento) {
     definirPressionado(false);
     QAbstractButton::leaveEvent(evento);

@@ -812,20 +812,22 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == BarraNav && evento->type() == QEvent::Resize) {
-        disporBarraNav();
-    } else if (objeto == brTransp->viewport() && evento->type() == QEvent::Resize) {
-        brTranspResize();
-    } else if (objeto == vsTransp && evento->type() == QEvent::Resize) {
-        // lblTitulo is anchored to the preview's left and right.
-        const auto* r = static_cast<QResizeEvent*>(evento);
-        if (r->oldSize().isValid())
-            lblTitulo->resize(lblTitulo->width() + r->size().width() - r->oldSize().width(),
-                              lblTitulo->height());
-        vsTranspResize();
-    } else if (objeto == btAjudaAutor &&
-               (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
-        btAjudaAutor->definirCorTexto(evento->type() == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Resize) {
+        if (objeto == BarraNav) {
+            disporBarraNav();
+        } else if (brTransp && objeto == brTransp->viewport()) {
+            brTranspResize();
+        } else if (objeto == vsTransp) {
+            // lblTitulo is anchored to the preview's left and right.
+            const auto* r = static_cast<QResizeEvent*>(evento);
+            if (r->oldSize().isValid())
+                lblTitulo->resize(lblTitulo->width() + r->size().width() - r->oldSize().width(),
+                                  lblTitulo->height());
+            vsTranspResize();
+        }
+    } else if (objeto == btAjudaAutor && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
+        btAjudaAutor->definirCorTexto(tipo == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
     }
     return QWidget::eventFilter(objeto, evento);
 }
