@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <optional>
 
+#include "document/cena.h"
+
 // Texts the editor shows for empty fields.
 namespace TextoVazio {
 inline const QString TituloTransp = QStringLiteral("Digite o título da transparência");
 inline const QString ConteudoTransp =
     QStringLiteral("Digite seu conteúdo de texto para esta transparência aqui.");
-inline const QString TituloApres = QStringLiteral("Digite o título da apresentação");
+inline const QString& TituloApres = TextoCenaInicial::Titulo;
 inline const QString Autores = QStringLiteral(
     "Nome do Autor, Nome do Segundo Autor, Nome do Terceiro Autor, Nome do Autor nºx.");
 }  // namespace TextoVazio
