@@ -53,9 +53,6 @@ int executarAplicacao(int argc, char** argv) {
         Documento doc;
         Janelas janelas(doc);
         frmCarregar->definirArgumentos(QApplication::arguments().mid(1));
-        // The main window's first show hides it; the loading window then runs the start-up.
-        QObject::connect(frmPrincipal, &TfrmPrincipal::primeiraExibicaoConcluida, frmCarregar,
-                         &QWidget::show);
         frmPrincipal->show();
         QApplication::exec();
     } catch (...) {

@@ -232,7 +232,10 @@ void TfrmCarregar::prepararPastasUsuario() {
 
 void TfrmCarregar::gravarModelosIniciais() {
     definirEstado(kGerandoArquivo);
-    gravarModelos(dirAplicativo, m_doc);
+    // The templates hold the design-time lines; the main window's first show has already set
+    // the slide colour in the document's stylesheet.
+    const Documento modelos;
+    gravarModelos(dirAplicativo, modelos);
     etapaCarga = EtapaConfiguracao;
 }
 

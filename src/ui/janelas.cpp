@@ -46,6 +46,9 @@ Janelas::Janelas(Documento& doc) {
         criar(m_sobre, frmSobre);
         criar(m_tradutor, frmTradutor);
         criar(m_cript, frmCript);
+        // The main window's first show hides it; the loading window then runs the start-up.
+        QObject::connect(frmPrincipal, &TfrmPrincipal::primeiraExibicaoConcluida, frmCarregar,
+                         &QWidget::show);
     } catch (...) {
         // No global may outlive its window.
         liberar();
