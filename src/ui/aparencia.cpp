@@ -25,7 +25,7 @@ QPushButton:!flat {
     color: #333333;
     border: 1px solid #FFA500;
     border-radius: 4px;
-    padding: 4px 12px;
+    padding: 2px 4px;
 }
 QPushButton:!flat:hover { background-color: #FFF3E0; }
 QPushButton:!flat:pressed { background-color: #FFA500; color: #FFFFFF; }

@@ -106,6 +106,7 @@ void IndicadorOcupado::hideEvent(QHideEvent*) {
 TfrmCarregar::TfrmCarregar(Documento& doc, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_doc(doc) {
     setObjectName(QStringLiteral("frmCarregar"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setFixedSize(kLargura, kAltura);
     setCursor(Qt::BusyCursor);

@@ -36,7 +36,8 @@ QPushButton* criarBotao(const char* nome, const QString& texto, const QRect& are
     bt->setFlat(true);
     bt->setFocusPolicy(Qt::NoFocus);
     bt->setGeometry(area);
-    QFont fonte(kFonteBotoes);
+    QFont fonte = bt->font();
+    fonte.setFamilies({kFonteBotoes, QStringLiteral("Liberation Sans")});
     fonte.setPixelSize(kTamBotoes);
     fonte.setBold(true);
     bt->setFont(fonte);
@@ -65,6 +66,7 @@ QStringList linhasDoTexto(const QString& textoBruto) {
 
 TfrmCodigo::TfrmCodigo(Documento& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("frmCodigo"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(kLargura, kAltura);

@@ -102,8 +102,17 @@ constexpr int kLinhaDarkorange = 30;
 constexpr int kEsquemaClaroLargura = -10;
 constexpr int kEsquemaClaroAltura = 8;
 
-QFont fonte(int tamanho, bool negrito = false) {
-    QFont f;
+// Sizes as the settings' number box writes them: 16, 16.5 -- no trailing zeros.
+class CaixaTamanho : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QString textFromValue(double valor) const override {
+        return locale().toString(valor, 'g', QLocale::FloatingPointShortest);
+    }
+};
+
+QFont fonte(const QWidget* controle, int tamanho, bool negrito = false) {
+    QFont f = controle->font();
     f.setPixelSize(tamanho);
     f.setBold(negrito);
     return f;
@@ -114,7 +123,7 @@ Controle* criar(const char* nome, const QRect& area, QWidget* pai, int tamanhoFo
     auto* controle = new Controle(pai);
     controle->setObjectName(QLatin1String(nome));
     controle->setGeometry(area);
-    controle->setFont(fonte(tamanhoFonte));
+    controle->setFont(fonte(controle, tamanhoFonte));
     return controle;
 }
 
@@ -140,7 +149,7 @@ QGroupBox* grupo(const char* nome, const QString& texto, const QRect& area, QWid
 QPushButton* ajuda(const char* nome, const QRect& area, QWidget* pai, const QString& mensagem) {
     auto* bt = criar<QPushButton>(nome, area, pai);
     bt->setText(kAjuda);
-    bt->setFont(fonte(kTamTexto, true));
+    bt->setFont(fonte(bt, kTamTexto, true));
     QObject::connect(bt, &QPushButton::clicked, bt, [mensagem] { interacao().mensagem(mensagem); });
     return bt;
 }
@@ -165,6 +174,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmConfig"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setFixedSize(kLargura, kAltura);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -207,7 +217,7 @@ void TfrmConfig::criarAbaDesenv() {
 
     cxPadrao = grupo("cxPadrao", kPadroes, {8, 136, 537, 209}, abaDesenv);
     lblTamFonte = rotulo("lblTamFonte", kTamFonte, {24, 40, 193, 25}, cxPadrao);
-    cxTamFonte = criar<QDoubleSpinBox>("cxTamFonte", {208, 40, 273, 25}, cxPadrao, kTamCampo);
+    cxTamFonte = criar<CaixaTamanho>("cxTamFonte", {208, 40, 273, 25}, cxPadrao, kTamCampo);
     cxTamFonte->setRange(kFonteMin, kFonteMax);
     cxTamFonte->setDecimals(2);
     cxTamFonte->setValue(16);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/janelas.h"
+
 namespace {
 const QString kTitulo = QStringLiteral("Criptografia");
 const QString kTipo = QStringLiteral("Tipo de criptografia");
@@ -34,6 +36,7 @@ TfrmCript::TfrmCript(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmCript"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setFixedSize(kLargura, kAltura);
     setAttribute(Qt::WA_QuitOnClose, false);

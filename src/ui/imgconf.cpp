@@ -27,6 +27,7 @@ TfrmImgConf::TfrmImgConf(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmImgConf"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setFixedSize(kLargura, kAltura);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -54,7 +55,8 @@ TfrmImgConf::TfrmImgConf(QWidget* parent)
                            kRaioBotao);
     btSalvar->definirCores(kAzulMedio, kTurquesa);
     btSalvar->definirCorTexto(kBranco);
-    btSalvar->criarRotulo(QStringLiteral("lblBtSalvar"), kSalvar, kTamRotulo);
+    btSalvar->criarRotulo(QStringLiteral("lblBtSalvar"), kSalvar, kTamRotulo)
+        ->setForegroundRole(QPalette::WindowText);
 
     definirCores(kLaranja, kBranco);
 }

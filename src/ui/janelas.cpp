@@ -79,3 +79,10 @@ void centrarNaPrincipal(QWidget& janela) {
     moldura.moveCenter(area.center());
     janela.move(moldura.topLeft());
 }
+
+void usarFonteDasJanelas(QWidget& janela) {
+    QFont fonte = janela.font();
+    fonte.setFamilies(
+        {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    janela.setFont(fonte);
+}

@@ -49,3 +49,7 @@ class QWidget;
 // Places a secondary window over the centre of the main window (of the screen while the main
 // window is hidden).
 void centrarNaPrincipal(QWidget& janela);
+
+// The windows' text font: Segoe UI where it exists, else its metric stand-in, so the texts fit
+// the controls' sizes.
+void usarFonteDasJanelas(QWidget& janela);

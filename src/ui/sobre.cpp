@@ -18,7 +18,7 @@ const QString kVersao = QStringLiteral("Versão:");
 const QString kVersaoPrograma = QStringLiteral("0.9.5.5 - Beta");
 const QString kDesenvolvedor = QStringLiteral("Desenvolvedor:");
 const QString kDesenvolvedorPrograma = QStringLiteral("Tramontela");
-const QString kLicenca = QStringLiteral("Licenciado para:");
+const QString kLicenca = QStringLiteral("Licença:");
 const QString kNomePadrao = QStringLiteral("Equipe de desenvolvimento Tramontela");
 const QString kExtensoes = QStringLiteral("Extensões:");
 const QString kSemExtensoes = QStringLiteral("Sem extensões");
@@ -94,6 +94,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmSobre"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     setFixedSize(kLargura, kAltura);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -165,7 +166,9 @@ BotaoPlano* TfrmSobre::criarBotao(const char* nome, const char* nomeRotulo, cons
                      kRaioBotao);
     bt->definirCores(kAzulMedio, kTurquesa);
     bt->definirCorTexto(kBranco);
-    bt->criarRotulo(QLatin1String(nomeRotulo), texto, kTamRotulo);
+    // The caption's colour is its text colour, not the button text of the shape it sits on.
+    bt->criarRotulo(QLatin1String(nomeRotulo), texto, kTamRotulo)
+        ->setForegroundRole(QPalette::WindowText);
     return bt;
 }
 

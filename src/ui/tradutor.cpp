@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/janelas.h"
+
 namespace {
 const QString kTitulo = QStringLiteral("Tradutor");
 const QString kAbaPrincipal = QStringLiteral("Janela principal");
@@ -33,6 +35,7 @@ QWidget* criarAba(const char* nome, const QString& texto, QTabWidget* abas) {
 
 TfrmTradutor::TfrmTradutor(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmTradutor"));
+    usarFonteDasJanelas(*this);
     setWindowTitle(kTitulo);
     resize(kLargura, kAltura);
     setAttribute(Qt::WA_QuitOnClose, false);
