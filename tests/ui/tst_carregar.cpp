@@ -20,6 +20,7 @@
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
 #include "ui/carregar.h"
+#include "ui/codigo.h"
 #include "ui/configuracoes.h"
 #include "ui/janelas.h"
 #include "ui/principal.h"
@@ -60,6 +61,7 @@ private slots:
     void pastasEModelos();
     void modeloExistenteNaoESobrescrito();
     void configuracaoCurtaEExcluida();
+    void configuracaoComErroFicaAplicadaAteALinha();
     void extensoesNoSobre();
     void exibicaoFinal();
     void exibicaoSemBordaSistema();
@@ -239,6 +241,29 @@ void TstCarregar::configuracaoCurtaEExcluida() {
     QVERIFY(!frmCarregar->estado.bordaSistema);
     QVERIFY(!frmConfig->cbDefPad->isChecked());
     QCOMPARE(frmCarregar->etapaCarga, int(TfrmCarregar::EtapaExtensoes));
+}
+
+void TstCarregar::configuracaoComErroFicaAplicadaAteALinha() {
+    Preferencias p;
+    p.ativarEditor = true;
+    p.nomeUsuario = QStringLiteral("Ana");
+    QStringList linhas = gravarConfiguracao(p);
+    linhas[6] = QStringLiteral("7");  // no such interface style
+    gravarConfig(linhas);
+    executarAte(TfrmCarregar::EtapaConfiguracao);
+
+    QCOMPARE(executar().intervalo, 5000);
+
+    QCOMPARE(m_interacao->mensagens(),
+             QStringList{QStringLiteral("ERRO 001001: Erro durante a aplicação das "
+                                        "configurações.\nAs configurações serão restauradas à "
+                                        "seus padrões.")});
+    QVERIFY(!QFileInfo::exists(caminhoConfig()));
+    // The lines before the bad one stay applied; the ones after it do not.
+    QVERIFY(frmConfig->cbAtivarEditor->isChecked());
+    QVERIFY(frmCodigo->editavel());
+    QVERIFY(!frmConfig->cbDefPad->isChecked());
+    QCOMPARE(frmSobre->lblLicencProg->text(), Preferencias::iniciais().nomeUsuario);
 }
 
 void TstCarregar::extensoesNoSobre() {
