@@ -54,6 +54,8 @@ QLabel* BotaoPlano::criarRotulo(const QString& nome, const QString& texto, int t
     m_rotulo->setObjectName(nome);
     m_rotulo->setAlignment(Qt::AlignCenter);
     m_rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A button's child would otherwise draw with the button text role.
+    m_rotulo->setForegroundRole(QPalette::WindowText);
     QFont fonte = m_rotulo->font();
     fonte.setPixelSize(tamanho);
     m_rotulo->setFont(fonte);

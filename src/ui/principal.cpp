@@ -90,6 +90,7 @@ constexpr QRgb kAzulCeuProfundo = 0xFF00BFFF;
 constexpr QRgb kCinzaEscuro = 0xFFA9A9A9;
 constexpr QRgb kFundoPrevia = 0xFFFCFCFC;
 constexpr QRgb kBordaFundoPrevia = 0xFFFDAC00;
+constexpr QRgb kSelecaoLista = 0xFFE6E6E6;
 
 // Geometry
 constexpr int kAlturaBarraNav = 25;
@@ -105,18 +106,22 @@ constexpr int kAlturaStatus = 23;
 constexpr int kMargemPrevia = 20;
 constexpr int kDescontoAltura = 40;
 
+// Segoe UI is not on every system; Liberation Sans keeps text widths close to the design.
+const QStringList kFamiliasPadrao = {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")};
+
 QFont fonte(const QStringList& familias, double tamanho, bool negrito = false) {
     QFont f;
-    if (!familias.isEmpty()) f.setFamilies(familias);
+    f.setFamilies(familias.isEmpty() ? kFamiliasPadrao : familias);
     f.setPixelSize(qMax(1, qRound(tamanho)));
     if (negrito) f.setBold(true);
     return f;
 }
 
-// The family is not on every system; the toolkit falls back and the weight keeps the look.
+// Where the semibold family is missing the weight keeps the look.
 QFont fonteSegoe(double tamanho, bool negrito = false) {
-    QFont f =
-        fonte({QStringLiteral("Segoe UI Semibold"), QStringLiteral("Segoe UI")}, tamanho, negrito);
+    QFont f = fonte({QStringLiteral("Segoe UI Semibold"), QStringLiteral("Segoe UI"),
+                     QStringLiteral("Liberation Sans")},
+                    tamanho, negrito);
     if (!negrito) f.setWeight(QFont::DemiBold);
     return f;
 }
@@ -210,7 +215,7 @@ public:
         p->save();
         p->setRenderHint(QPainter::SmoothPixmapTransform);
         if (opcao.state & QStyle::State_Selected)
-            p->fillRect(opcao.rect, opcao.palette.color(QPalette::Highlight).lighter(160));
+            p->fillRect(opcao.rect, QColor::fromRgba(kSelecaoLista));
         const int x = opcao.rect.x() + (opcao.rect.width() - kLadoImagemLista) / 2;
         const QRect areaImagem(x, opcao.rect.y(), kLadoImagemLista, kLadoImagemLista);
         const QPixmap imagem = indice.data(Qt::DecorationRole).value<QPixmap>();
@@ -309,7 +314,7 @@ QPixmap desenharComando(Comando comando, const QString& legenda) {
             break;
         }
     }
-    p.setFont(fonte({}, 24, true));
+    p.setFont(fonte({}, 20, true));
     p.drawText(QRect(0, 130, tamanho.width(), 70), Qt::AlignCenter | Qt::TextWordWrap, legenda);
     return pixmap;
 }
@@ -374,6 +379,8 @@ TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
     primeiraExibicao = true;
     corPadrao = vsTransp->borda();
     btDeslizarEdtD->move(larguraJanela() - btDeslizarEdtD->width(), 0);
+    // The other slide buttons start where the design puts them: at the strip's right edge.
+    atualizarBotoesDeslizar();
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
@@ -764,6 +771,9 @@ void TfrmPrincipal::exibirPelaPrimeiraVez() {
     const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
     resize(tela.width(), tela.height() - kDescontoAltura);
     btMaximizar->setEnabled(false);
+    // Resizes wait for the end of start-up to move the slide buttons; the final width is known
+    // now, so they are in place whatever happens before then.
+    atualizarBotoesDeslizar();
 
     transpAtual = 0;
     SelecTransp->setUpdatesEnabled(false);

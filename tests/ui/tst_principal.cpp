@@ -163,6 +163,7 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(concluida.count(), 1);
         QCOMPARE(f.SelecTransp->count(), 1);
+        QCOMPARE(f.SelecTransp->visualItemRect(f.SelecTransp->item(0)).height(), 170);
     }
 
     void primeiraExibicaoSemTamanhoNoEstilo() {
