@@ -23,6 +23,7 @@
 
 #include "document/documento.h"
 #include "document/estilo.h"
+#include "ui/aplicacao.h"
 #include "ui/botaoplano.h"
 #include "ui/faixa.h"
 #include "ui/listacores.h"
@@ -757,7 +758,12 @@ int TfrmPrincipal::larguraJanela() const {
 void TfrmPrincipal::setVisible(bool visivel) {
     // The first show does not show: the loading window comes first and shows this one later.
     if (visivel && primeiraExibicao) {
-        exibirPelaPrimeiraVez();
+        // Run as an event handler: a failure is reported and the program goes on.
+        try {
+            exibirPelaPrimeiraVez();
+        } catch (...) {
+            relatarExcecaoAtual();
+        }
         return;
     }
     QWidget::setVisible(visivel);

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "document/documento.h"
-#include "document/erro.h"
 #include "document/estilo.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
@@ -173,9 +172,12 @@ private slots:
         estilo.removeAll(QStringLiteral("$FNT"));
         m_doc->substituir(Lista::Estilo, estilo);
         QSignalSpy concluida(m_frm.get(), &TfrmPrincipal::primeiraExibicaoConcluida);
-        QVERIFY_THROWS_EXCEPTION(Erro, m_frm->show());
+        m_frm->show();
         QCOMPARE(concluida.count(), 1);
         QVERIFY(!m_frm->isVisible());
+        QCOMPARE(m_interacao->erros().size(), 1);
+        QVERIFY(m_interacao->erros().constFirst().contains(QStringLiteral("TAM_FONTE")));
+        m_interacao->limpar();
     }
 
     void redimensionar() {
