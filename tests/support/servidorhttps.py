@@ -50,13 +50,20 @@ class Tratador(http.server.SimpleHTTPRequestHandler):
             super().do_GET()
 
 
+class Servidor(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # Clients that give up (a refused certificate, a size limit) are part of the tests.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, ssl.SSLError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     raiz, certificado, chave = sys.argv[1:4]
     contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     contexto.load_cert_chain(certificado, chave)
-    servidor = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Tratador, directory=raiz))
-    servidor.daemon_threads = True
+    servidor = Servidor(("127.0.0.1", 0), functools.partial(Tratador, directory=raiz))
     # The handshake happens in the request's thread, so a client that gives up cannot stall
     # the others.
     servidor.socket = contexto.wrap_socket(
