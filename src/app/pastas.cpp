@@ -18,25 +18,11 @@ const QString kSobraEstilo = QStringLiteral("TLSTEMP.stl");
 const QString kModeloRoteiro = QStringLiteral("TLNV.fvs");
 const QString kModeloEstilo = QStringLiteral("TLST.stl");
 
-const QString kErroCriarPasta = QStringLiteral("Não foi possível criar a pasta \"%1\".");
-const QString kErroExcluirArquivo = QStringLiteral("Não foi possível excluir o arquivo \"%1\".");
-
 void gravarSeAusente(const QString& caminho, const QStringList& linhas, Codificacao cod) {
     if (QFileInfo::exists(caminho)) return;
     gravarLinhas(caminho, linhas, cod);
 }
 }  // namespace
-
-void criarPasta(const QString& pasta) {
-    if (!QDir().mkpath(pasta)) throw Erro(kErroCriarPasta.arg(QDir::toNativeSeparators(pasta)));
-}
-
-void excluirArquivo(const QString& arquivo) {
-    const QFileInfo info(arquivo);
-    if (!info.exists() || info.isDir()) return;
-    if (!QFile::remove(arquivo))
-        throw Erro(kErroExcluirArquivo.arg(QDir::toNativeSeparators(arquivo)));
-}
 
 QString juntarCaminho(const QString& pasta, const QString& nome) {
     if (pasta.isEmpty()) return nome;

@@ -18,6 +18,7 @@ struct PastasUsuario {
 
 PastasUsuario pastasDe(const QString& raiz);
 
+// These two live in platform/arquivos (declared there as well).
 // Creates a folder with its missing parents. Throws Erro naming the folder.
 void criarPasta(const QString& pasta);
 // Deletes a file where one exists; a folder of that name is left alone. Throws Erro naming the
