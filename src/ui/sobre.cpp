@@ -1,13 +1,24 @@
 #include "ui/sobre.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QSettings>
+#include <QProcess>
 #include <QTimer>
 
+#include "app/manifesto.h"
+#include "app/pastas.h"
+#include "document/arquivotexto.h"
+#include "document/erro.h"
+#include "platform/assinatura.h"
+#include "platform/baixador.h"
+#include "platform/interacao.h"
 #include "ui/botaoplano.h"
 #include "ui/carregar.h"
+#include "ui/enderecos.h"
 #include "ui/janelas.h"
 
 namespace {
@@ -28,11 +39,21 @@ const QString kWebsite = QStringLiteral("Website");
 const QString kFacebook = QStringLiteral("Facebook");
 const QString kVerificando = QStringLiteral("Verificando atualizações...");
 const QString kAdquirindo = QStringLiteral("Adquirindo ");
-
-const QString kChaveSite = QStringLiteral("enderecoSite");
-const QString kChaveRedeSocial = QStringLiteral("enderecoRedeSocial");
-const QString kSitePadrao = QStringLiteral("https://www.tramontela.com.br");
-const QString kRedeSocialPadrao = QStringLiteral("https://www.facebook.com/tramontela");
+const QString kEstadoErro = QStringLiteral("Erro");
+const QString kJaAtualizado = QStringLiteral("Já está atualizado!");
+const QString kMensagemAtualizado = QStringLiteral("Seu Folhavista já encontra-se atualizado!");
+const QString kAvisoEncerramento =
+    QStringLiteral("Atenção: A aplicação será encerrada e o instalador será iniciado.");
+const QString kErroConexao =
+    QStringLiteral("Você está conectado à internet?\nHouve um erro de conexão com o servidor");
+const QString kErroInstalador = QStringLiteral(
+    "Você está certo de que está conectado à internet?\nAlgum erro ocorreu enquanto baixavamos "
+    "as atualizações..");
+const QString kInstaladorNaoIniciado =
+    QStringLiteral("Não foi possível iniciar o instalador \"%1\".");
+const QString kArquivoManifesto = QStringLiteral("TLATL.txt");
+const QString kArquivoInstalador = QStringLiteral("IFVS.exe");
+const QString kSufixoAssinatura = QStringLiteral(".sig");
 
 constexpr int kLargura = 498;
 constexpr int kAltura = 197;
@@ -40,6 +61,10 @@ constexpr int kLinhaExtensoes = 33;
 constexpr int kTamRotulo = 18;
 constexpr int kNumeroVersao = 7;
 constexpr int kIntervaloControle = 3000;
+constexpr int kPausaInicial = 1000;
+constexpr int kPausaAquisicao = 5000;
+constexpr qint64 kLimiteManifesto = 1 << 20;
+constexpr qint64 kLimiteAssinatura = 4096;
 constexpr qreal kRaioBotao = 10;
 constexpr QRgb kLaranja = 0xFFFFA500;
 constexpr QRgb kBranco = 0xFFFFFFFF;
@@ -47,13 +72,25 @@ constexpr QRgb kPreto = 0xFF000000;
 constexpr QRgb kAzulMedio = 0xFF0000CD;
 constexpr QRgb kTurquesa = 0xFF40E0D0;
 
-// Only web addresses are opened, whatever the settings file holds.
-QUrl enderecoConfigurado(const QString& chave, const QString& padrao) {
-    const QSettings ajustes(QStringLiteral("Tramontela"), QStringLiteral("Folhavista"));
-    const QUrl url(ajustes.value(chave, padrao).toString());
-    const bool web =
-        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
-    return url.isValid() && web ? url : QUrl(padrao);
+QString dirAtualizacao() {
+    return frmCarregar ? frmCarregar->dirAtualizacao : QString();
+}
+
+// The installer's detached signature sits beside it: the same address with ".sig" added to its
+// path (the query, which may select the build, is kept).
+QUrl enderecoAssinatura(const QUrl& instalador) {
+    QUrl url = instalador;
+    url.setPath(instalador.path() + kSufixoAssinatura);
+    return url;
+}
+
+// Downloaded files are not executable; only the user may run this one.
+void iniciarEEncerrar(const QString& instalador) {
+    QFile::setPermissions(instalador,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QProcess::startDetached(instalador, {}, QFileInfo(instalador).absolutePath()))
+        throw Erro(kInstaladorNaoIniciado.arg(instalador));
+    QCoreApplication::quit();
 }
 
 // The maker's mark: an orange sheet with a folded corner on a white disc.
@@ -133,13 +170,24 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     btSite = criarBotao("btSite", "Label2", kWebsite, {184, 144, 121, 41}, 0);
     btFacebook =
         criarBotao("btFacebook", "Label3", kFacebook, {312, 144, 121, 41}, BotaoPlano::InfDir);
-    // "Atualizar" gets its action with the update check.
+    connect(btAtualizar, &BotaoPlano::clicked, this, &TfrmSobre::btAtualizarClick);
     connect(btSite, &BotaoPlano::clicked, this, &TfrmSobre::btSiteClick);
     connect(btFacebook, &BotaoPlano::clicked, this, &TfrmSobre::btFacebookClick);
 
     Controle = new QTimer(this);
     Controle->setObjectName(QStringLiteral("Controle"));
     Controle->setInterval(kIntervaloControle);
+    connect(Controle, &QTimer::timeout, this, &TfrmSobre::ControleTimer);
+    pausaInicial = new QTimer(this);
+    pausaInicial->setSingleShot(true);
+    pausaInicial->setInterval(kPausaInicial);
+    connect(pausaInicial, &QTimer::timeout, Controle, qOverload<>(&QTimer::start));
+    pausaAquisicao = new QTimer(this);
+    pausaAquisicao->setSingleShot(true);
+    pausaAquisicao->setInterval(kPausaAquisicao);
+    connect(pausaAquisicao, &QTimer::timeout, this, &TfrmSobre::baixarInstalador);
+    gerWebArq = new Baixador(this);
+    iniciarInstalador = iniciarEEncerrar;
 
     numeroVersao = kNumeroVersao;
     textoAquisicao = kAdquirindo;
@@ -197,11 +245,11 @@ void TfrmSobre::mostrarExtensoes(const QString& versao) {
 }
 
 QUrl TfrmSobre::enderecoSite() {
-    return enderecoConfigurado(kChaveSite, kSitePadrao);
+    return ::enderecoSite();
 }
 
 QUrl TfrmSobre::enderecoRedeSocial() {
-    return enderecoConfigurado(kChaveRedeSocial, kRedeSocialPadrao);
+    return ::enderecoRedeSocial();
 }
 
 void TfrmSobre::btSiteClick() {
@@ -215,4 +263,101 @@ void TfrmSobre::btFacebookClick() {
 void TfrmSobre::showEvent(QShowEvent* evento) {
     centrarNaPrincipal(*this);
     QWidget::showEvent(evento);
+}
+
+void TfrmSobre::btAtualizarClick() {
+    setUpdatesEnabled(false);
+    for (BotaoPlano* bt : {btAtualizar, btSite, btFacebook}) bt->hide();
+    lblEstado->setText(kVerificando);
+    lblEstado->show();
+    Indicador->show();
+    setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
+    pausaInicial->start();
+}
+
+void TfrmSobre::ControleTimer() {
+    if (ciclosControle >= 1) {
+        ciclosControle = 0;
+        Controle->stop();
+        verificarAtualizacao();
+    } else {
+        ++ciclosControle;
+    }
+}
+
+void TfrmSobre::verificarAtualizacao() {
+    const QString manifesto = juntarCaminho(dirAtualizacao(), kArquivoManifesto);
+    try {
+        QCoreApplication::processEvents();
+        gerWebArq->baixar(enderecoManifesto(), manifesto, kLimiteManifesto);
+        mmDados = carregarLinhas(manifesto).linhas;
+        if (!QFile::remove(manifesto)) throw Erro(kErroConexao);
+    } catch (...) {
+        QFile::remove(manifesto);
+        lblEstado->setText(kEstadoErro);
+        voltarAoRepouso();
+        textoAquisicao = kAdquirindo;
+        throw Erro(kErroConexao);
+    }
+    bool emDia = false;
+    try {
+        emDia = versaoEmDia(mmDados.value(0), numeroVersao);
+    } catch (const Erro&) {
+        // A malformed manifest ends the check like a failed download, with its own message.
+        lblEstado->setText(kEstadoErro);
+        voltarAoRepouso();
+        textoAquisicao = kAdquirindo;
+        throw;
+    }
+    if (emDia) {
+        lblEstado->setText(kJaAtualizado);
+        textoAquisicao = kAdquirindo;
+        interacao().mensagem(kMensagemAtualizado);
+        voltarAoRepouso();
+        return;
+    }
+    const Manifesto lido = lerManifesto(mmDados.value(0));
+    textoAquisicao = lido.textoAquisicao;
+    urlInstalador = lido.urlInstalador;
+    lblEstado->setText(textoAquisicao);
+    pausaAquisicao->start();
+}
+
+void TfrmSobre::baixarInstalador() {
+    const QString instalador = juntarCaminho(dirAtualizacao(), kArquivoInstalador);
+    try {
+        QCoreApplication::processEvents();
+        const QUrl url(urlInstalador);
+        gerWebArq->baixar(url, instalador);
+        const QByteArray assinatura =
+            assinaturaDeTexto(gerWebArq->baixarDados(enderecoAssinatura(url), kLimiteAssinatura));
+        verificarArquivoAssinado(instalador, assinatura, chavePublicaAtualizacao());
+    } catch (...) {
+        // An installer that did not verify is not kept for anyone to start.
+        QFile::remove(instalador);
+        voltarAoRepouso();
+        lblEstado->setText(kEstadoErro);
+        throw Erro(kErroInstalador);
+    }
+    interacao().mensagem(kAvisoEncerramento);
+    try {
+        iniciarInstalador(instalador);
+    } catch (...) {
+        voltarAoRepouso();
+        throw;
+    }
+}
+
+void TfrmSobre::voltarAoRepouso() {
+    pausaInicial->stop();
+    Controle->stop();
+    pausaAquisicao->stop();
+    ciclosControle = 0;
+    setUpdatesEnabled(false);
+    for (BotaoPlano* bt : {btAtualizar, btSite, btFacebook}) bt->show();
+    lblEstado->hide();
+    Indicador->hide();
+    setUpdatesEnabled(true);
+    update();
 }
