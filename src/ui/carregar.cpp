@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "ui/aparencia.h"
 #include "ui/configuracoes.h"
 #include "ui/janelas.h"
+#include "ui/previatransp.h"
 #include "ui/principal.h"
 #include "ui/retangulo.h"
 #include "ui/sobre.h"
@@ -296,7 +298,12 @@ void TfrmCarregar::exibirPrincipal() {
     definirEstado(kCarregando);
     try {
         if (estado.estiloComandosPadrao || !estado.configEncontrada) ajustarAparencia(2);
-        frmPrincipal->listaPrevTransp->setCurrentRow(kLinhaPreviaMelhor);
+        {
+            // The load right below lays the slide out for this format; the list's own reload
+            // would only repeat it, and a failure would be reported twice.
+            const QSignalBlocker bloqueio(frmPrincipal->listaPrevTransp);
+            frmPrincipal->listaPrevTransp->setCurrentRow(kLinhaPreviaMelhor);
+        }
         frmPrincipal->listaPrevTransp->update();
         frmPrincipal->ajustarPrevia();
         frmPrincipal->carregarTransp(frmPrincipal->SelecTransp->currentRow());

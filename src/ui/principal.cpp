@@ -3,30 +3,38 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "document/documento.h"
 #include "document/estilo.h"
 #include "ui/aplicacao.h"
 #include "ui/botaoplano.h"
+#include "ui/desenhocena.h"
 #include "ui/faixa.h"
 #include "ui/listacores.h"
+#include "ui/previatransp.h"
 #include "ui/retangulo.h"
 
 namespace {
@@ -37,10 +45,6 @@ const QString kAbaEditar = QStringLiteral("Editar");
 const QString kAbaVisualizar = QStringLiteral("Visualizar");
 const QString kAbaAjuda = QStringLiteral("Ajuda");
 const QString kCapa = QStringLiteral("CAPA");
-const QString kTituloPrevia = QStringLiteral("Digite o título da apresentação");
-const QString kTextoPrevia = QStringLiteral(
-    "Nome do Autor, Nome do Segundo Autor, Nome do Terceiro Autor, Nome do autor nºx.");
-const QString kLegendaPrevia = QStringLiteral("(Legenda da imagem)");
 const QString kTranspAtual = QStringLiteral("Transparência atual:");
 const QString kDe = QStringLiteral("de");
 const QString kTituloApresentacao = QStringLiteral("Título da apresentação:");
@@ -70,8 +74,19 @@ const QString kEmail = QStringLiteral("Email");
 const QString kAjudaOnline = QStringLiteral("Ajuda Online");
 const QString kSobre = QStringLiteral("Sobre");
 const QString kInfo = QStringLiteral("Info");
+const QString kSelecioneTipo =
+    QStringLiteral("Selecione o tipo de transparência a ser modificada ou adicionada");
+const QString kMudar = QStringLiteral("Mudar");
+const QString kCriar = QStringLiteral("Criar");
+const QString kTituloTransp = QStringLiteral("Título da Transparência");
+const QString kImagemTransp = QStringLiteral("Imagem da transparência (Opcional)");
+const QString kConteudoTransp = QStringLiteral("Conteúdo de texto da transparência");
+const QString kLimpar = QStringLiteral("Limpar");
+const QString kSalvar = QStringLiteral("Salvar");
+const QString kExcluir = QStringLiteral("X");
+const QString kReticencias = QStringLiteral("...");
 // Captions drawn inside the file-command pictures
-const QString kImgSalvar = QStringLiteral("Salvar");
+const QString& kImgSalvar = kSalvar;
 const QString kImgSalvarComo = QStringLiteral("Salvar como");
 const QString kImgCriptografar = QStringLiteral("Criptografar");
 const QString kImgAbrir = QStringLiteral("Abrir");
@@ -92,6 +107,9 @@ constexpr QRgb kCinzaEscuro = 0xFFA9A9A9;
 constexpr QRgb kFundoPrevia = 0xFFFCFCFC;
 constexpr QRgb kBordaFundoPrevia = 0xFFFDAC00;
 constexpr QRgb kSelecaoLista = 0xFFE6E6E6;
+constexpr QRgb kAzulCeuClaro = 0xFF87CEFA;
+constexpr QRgb kVermelho = 0xFFFF0000;
+constexpr QRgb kTomate = 0xFFFF6347;
 
 // Geometry
 constexpr int kAlturaBarraNav = 25;
@@ -106,6 +124,13 @@ constexpr int kAlturaTextoLista = 30;
 constexpr int kAlturaStatus = 23;
 constexpr int kMargemPrevia = 20;
 constexpr int kDescontoAltura = 40;
+// Type strip: seven 129 x 73 pictures 144 apart, framed by an 8-pixel selection border.
+constexpr int kPassoTipo = 144;
+constexpr int kXPrimeiroTipo = 16;
+constexpr QSize kTamanhoTipo(129, 73);
+constexpr QSize kTamanhoConteudoTipos(kXPrimeiroTipo + 6 * kPassoTipo + 129 + 8, 89);
+// Layout pictures are 16:9; twice the size they are shown at keeps them sharp.
+constexpr QSize kTamanhoImagemTipo(320, 180);
 
 // Segoe UI is not on every system; Liberation Sans keeps text widths close to the design.
 const QStringList kFamiliasPadrao = {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")};
@@ -330,17 +355,14 @@ void vestirBotaoDeslizar(BotaoPlano* botao, QRgb fundo, qreal opacidade) {
 }  // namespace
 
 QImage imagemCapa() {
-    QImage imagem(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    imagem.fill(Qt::white);
-    QPainter p(&imagem);
-    p.setPen(QPen(Qt::black, 8));
-    p.drawRect(QRect(4, 4, 1272, 712));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x40, 0x40, 0x40));
-    p.drawRect(QRect(96, 300, 880, 84));
-    p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-    p.drawRect(QRect(96, 420, 720, 28));
-    p.drawRect(QRect(96, 468, 560, 28));
+    return miniaturaTipo(0, QSize(1280, 720));
+}
+
+QImage imagemTipo(int tipo) {
+    static std::array<QImage, 8> imagens;
+    if (tipo < 0 || tipo >= int(imagens.size())) return {};
+    QImage& imagem = imagens[tipo];
+    if (imagem.isNull()) imagem = miniaturaTipo(tipo, kTamanhoImagemTipo);
     return imagem;
 }
 
@@ -378,7 +400,7 @@ TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
     inicioConcluido = false;
     brTranspResize();
     primeiraExibicao = true;
-    corPadrao = vsTransp->borda();
+    corPadrao = vsTransp->cena().corBorda;
     btDeslizarEdtD->move(larguraJanela() - btDeslizarEdtD->width(), 0);
     // The other slide buttons start where the design puts them: at the strip's right edge.
     atualizarBotoesDeslizar();
@@ -608,13 +630,132 @@ void TfrmPrincipal::criarFaixaArquivo() {
     m_linhas << vpLinha3 << vpLinha5 << vpLinha7;
 }
 
+namespace {
+enum class Icone { Limpar, Buscar };
+
+QIcon desenharIcone(Icone icone) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 3, Qt::SolidLine, Qt::RoundCap));
+    switch (icone) {
+        case Icone::Limpar:
+            p.drawLine(9, 9, 23, 23);
+            p.drawLine(23, 9, 9, 23);
+            break;
+        case Icone::Buscar:
+            p.drawEllipse(QRectF(5, 5, 16, 16));
+            p.drawLine(QPointF(19, 19), QPointF(27, 27));
+            break;
+    }
+    return QIcon(pixmap);
+}
+
+QToolButton* criarBotaoPequeno(QWidget* pai, const QString& nome, const QRect& r) {
+    auto* botao = nomear(new QToolButton(pai), nome);
+    botao->setGeometry(r);
+    botao->setIconSize(QSize(16, 16));
+    return botao;
+}
+}  // namespace
+
+QPixmap TfrmPrincipal::pixmapTipo(int tipo) {
+    if (tipo < 0 || tipo >= int(m_pixmapsTipo.size())) return {};
+    QPixmap& pixmap = m_pixmapsTipo[tipo];
+    if (pixmap.isNull()) pixmap = QPixmap::fromImage(imagemTipo(tipo));
+    return pixmap;
+}
+
 void TfrmPrincipal::criarFaixaEditar() {
     QWidget* c = brEditar->conteudo();
+    criarFaixaTipos(c);
+    btModTransp = criarBotaoAzul(c, QStringLiteral("btModTransp"), {704, 16, 81, 42},
+                                 BotaoPlano::Forma::Arredondado, BotaoPlano::SupDir,
+                                 QStringLiteral("lblBtModTransp"), kMudar);
+    btCriarTransp = criarBotaoAzul(c, QStringLiteral("btCriarTransp"), {704, 64, 81, 41},
+                                   BotaoPlano::Forma::Arredondado, BotaoPlano::InfDir,
+                                   QStringLiteral("lblBtCriarTransp"), kCriar);
+    btModTransp->setEnabled(false);
+    btCriarTransp->setEnabled(false);
     vpLinha = criarSeparador(c, QStringLiteral("vpLinha"), 808);
+    criarCamposTransp(c);
+    btLimpDados = criarBotaoAzul(c, QStringLiteral("btLimpDados"), {1584, 16, 97, 41},
+                                 BotaoPlano::Forma::Arredondado, BotaoPlano::SupDir,
+                                 QStringLiteral("lblBtLimpDados"), kLimpar);
+    btSalvarDados = criarBotaoAzul(c, QStringLiteral("btSalvarDados"), {1584, 64, 97, 41},
+                                   BotaoPlano::Forma::Arredondado, BotaoPlano::InfDir,
+                                   QStringLiteral("lblBtSalvarDados"), kSalvar);
     vpLinha6 = criarSeparador(c, QStringLiteral("vpLinha6"), 1696);
+    btExcluirTransp = nomear(new BotaoPlano(c), QStringLiteral("btExcluirTransp"));
+    btExcluirTransp->setGeometry(1712, 16, 97, 97);
+    btExcluirTransp->definirForma(BotaoPlano::Forma::Circulo);
+    btExcluirTransp->definirCores(kVermelho, kTomate);
+    QLabel* x = btExcluirTransp->criarRotulo(QStringLiteral("lblBtExcluirTransp"), kExcluir, 100);
+    QFont fonteX = x->font();
+    fonteX.setBold(true);
+    x->setFont(fonteX);
     vpLinha2 = criarMarcador(c, QStringLiteral("vpLinha2"), 1809, 16);
     brEditar->definirMarcador(vpLinha2);
     m_linhas << vpLinha << vpLinha6 << vpLinha2;
+}
+
+void TfrmPrincipal::criarFaixaTipos(QWidget* pai) {
+    btTranspTipo = nomear(new QScrollArea(pai), QStringLiteral("btTranspTipo"));
+    btTranspTipo->setGeometry(8, 8, 681, 105);
+    btTranspTipo->setFrameShape(QFrame::NoFrame);
+    btTranspTipo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    btTranspTipo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    btTranspTipo->setWidgetResizable(false);
+    btTranspTipo->viewport()->setAutoFillBackground(false);
+    auto* tipos = new QWidget;
+    tipos->resize(kTamanhoConteudoTipos);
+    btTranspTipo->setWidget(tipos);
+    // The strip's colour shows through.
+    tipos->setAutoFillBackground(false);
+
+    spTipoSelec = criarRetangulo(tipos, QStringLiteral("spTipoSelec"),
+                                 {8, 0, kTamanhoTipo.width() + 16, kTamanhoConteudoTipos.height()},
+                                 kAzulCeuClaro, kAzulCeuClaro, false);
+    BotaoPlano** figuras[] = {&tpTipo1, &tpTipo2, &tpTipo3, &tpTipo4, &tpTipo5, &tpTipo6, &tpTipo7};
+    for (int t = 1; t <= 7; ++t) {
+        auto* figura = nomear(new BotaoPlano(tipos), QStringLiteral("tpTipo%1").arg(t));
+        figura->setGeometry(QRect({kXPrimeiroTipo + (t - 1) * kPassoTipo, 8}, kTamanhoTipo));
+        figura->definirForma(BotaoPlano::Forma::Imagem);
+        figura->definirImagem(pixmapTipo(t));
+        *figuras[t - 1] = figura;
+    }
+
+    lblTranspTipo = criarRotulo(pai, QStringLiteral("lblTranspTipo"), kSelecioneTipo,
+                                {16, 96, 609, 25}, fonte({}, 18));
+    lblTranspTipo->setAlignment(Qt::AlignCenter);
+    btTranspTipo->installEventFilter(this);
+    lblTranspTipo->installEventFilter(this);
+}
+
+void TfrmPrincipal::criarCamposTransp(QWidget* pai) {
+    lblEdtTranspTitulo = criarRotulo(pai, QStringLiteral("lblEdtTranspTitulo"), kTituloTransp,
+                                     {824, 8, 353, 25}, fonte({}, 18));
+    edTranspTitulo = nomear(new QLineEdit(pai), QStringLiteral("edTranspTitulo"));
+    edTranspTitulo->setGeometry(824, 32, 353, 22);
+
+    lblEdtTranspImg = criarRotulo(pai, QStringLiteral("lblEdtTranspImg"), kImagemTransp,
+                                  {824, 56, 353, 25}, fonte({}, 18));
+    edCamTranspImg = nomear(new QLineEdit(pai), QStringLiteral("edCamTranspImg"));
+    edCamTranspImg->setGeometry(824, 83, 257, 22);
+    edCamTranspImg->setReadOnly(true);
+    btExcluidados = criarBotaoPequeno(pai, QStringLiteral("btExcluidados"), {1080, 80, 33, 25});
+    btExcluidados->setIcon(desenharIcone(Icone::Limpar));
+    btOpImgTransp = criarBotaoPequeno(pai, QStringLiteral("btOpImgTransp"), {1112, 83, 33, 22});
+    btOpImgTransp->setText(kReticencias);
+    btSelecImagem = criarBotaoPequeno(pai, QStringLiteral("btSelecImagem"), {1144, 83, 33, 22});
+    btSelecImagem->setIcon(desenharIcone(Icone::Buscar));
+
+    lblEdtTranspCont = criarRotulo(pai, QStringLiteral("lblEdtTranspCont"), kConteudoTransp,
+                                   {1208, 8, 353, 25}, fonte({}, 20));
+    mmTranspCont = nomear(new QPlainTextEdit(pai), QStringLiteral("mmTranspCont"));
+    mmTranspCont->setGeometry(1208, 32, 353, 73);
+    mmTranspCont->setReadOnly(true);
 }
 
 void TfrmPrincipal::criarFaixaVisualizar() {
@@ -627,6 +768,8 @@ void TfrmPrincipal::criarFaixaVisualizar() {
         auto* item = new QListWidgetItem(formato, listaPrevTransp);
         item->setSizeHint(QSize(0, 32));
     }
+    connect(listaPrevTransp, &QListWidget::currentRowChanged, this,
+            &TfrmPrincipal::listaPrevTranspChange);
     vpVisualizar = criarSeparador(c, QStringLiteral("vpVisualizar"), 240, 121);
 
     lblCorTansp =
@@ -691,6 +834,8 @@ void TfrmPrincipal::criarListaTransp() {
     SelecTransp->setUniformItemSizes(true);
     SelecTransp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SelecTransp->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(SelecTransp, &QListWidget::currentRowChanged, this,
+            &TfrmPrincipal::SelecTranspItemClick);
 }
 
 void TfrmPrincipal::criarPrevia() {
@@ -705,26 +850,8 @@ void TfrmPrincipal::criarPrevia() {
     corFundo->resize(1024 + 2 * kMargemPrevia, 768 + 2 * kMargemPrevia);
     brTransp->setWidget(corFundo);
 
-    vsTransp = criarRetangulo(corFundo, QStringLiteral("vsTransp"),
-                              {kMargemPrevia, kMargemPrevia, 1024, 768}, kBranco, kPreto, true);
-    imgTransp = nomear(new QLabel(vsTransp), QStringLiteral("imgTransp"));
-    imgTransp->setGeometry(0, 0, 1024, 768);
-    imgTransp->setScaledContents(true);
-    imgTransp->hide();
-    lblTitulo = criarRotulo(
-        vsTransp, QStringLiteral("lblTitulo"), kTituloPrevia, {24, 384, 1001, 64},
-        fonte({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")}, 64, true),
-        corPadrao);
-    lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    lblTranspTexto =
-        criarRotulo(vsTransp, QStringLiteral("lblTranspTexto"), kTextoPrevia, {24, 456, 1000, 42},
-                    fonte({QStringLiteral("Arial")}, 16), corPadrao);
-    lblTranspTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTranspTexto->setWordWrap(true);
-    lblImgLeg = criarRotulo(vsTransp, QStringLiteral("lblImgLeg"), kLegendaPrevia,
-                            {0, 735, 1022, 33}, fonte({}, 18), corPadrao);
-    lblImgLeg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblImgLeg->hide();
+    vsTransp = new PreviaTransp(corFundo);
+    vsTransp->move(kMargemPrevia, kMargemPrevia);
 
     brTransp->viewport()->installEventFilter(this);
     vsTransp->installEventFilter(this);
@@ -772,7 +899,7 @@ void TfrmPrincipal::setVisible(bool visivel) {
 void TfrmPrincipal::exibirPelaPrimeiraVez() {
     emit primeiraExibicaoConcluida();
 
-    corFundoInicial = vsTransp->preenchimento();
+    corFundoInicial = vsTransp->cena().corFundo;
 
     const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
     resize(tela.width(), tela.height() - kDescontoAltura);
@@ -784,22 +911,21 @@ void TfrmPrincipal::exibirPelaPrimeiraVez() {
     transpAtual = 0;
     SelecTransp->setUpdatesEnabled(false);
     auto* capa = new QListWidgetItem(kCapa, SelecTransp);
-    capa->setData(Qt::DecorationRole, QPixmap::fromImage(imagemCapa()));
+    capa->setData(Qt::DecorationRole, pixmapTipo(0));
     SelecTransp->setCurrentRow(0);
     SelecTransp->setUpdatesEnabled(true);
 
     primeiraExibicao = false;
 
     const QRgb cor = listaCorApresenta->cor();
-    vsTransp->definirPreenchimento(cor);
+    alterarCena([cor](Cena& c) { c.corFundo = cor; });
     m_doc.definirLinha(Lista::Estilo, localizarEstilo(m_doc.estilo(), ChaveEstilo::CorTransp),
                        linhaCor(cor));
 
     const QString linhaTamanho =
         m_doc.estilo().at(localizarEstilo(m_doc.estilo(), ChaveEstilo::TamFonte));
-    QFont f = lblTranspTexto->font();
-    f.setPixelSize(qMax(1, static_cast<int>(lerValorEstilo(linhaTamanho))));
-    lblTranspTexto->setFont(f);
+    const double tamanho = lerValorEstilo(linhaTamanho);
+    alterarCena([tamanho](Cena& c) { c.texto.tamanho = tamanho; });
 }
 
 void TfrmPrincipal::resizeEvent(QResizeEvent* evento) {
@@ -812,8 +938,8 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* evento) {
     }
     btDeslizarEdtD->move(larguraJanela() - btDeslizarEdtD->width(), 0);
     if (inicioConcluido) atualizarBotoesDeslizar();
-    if (!primeiraExibicao && SelecTransp->currentRow() >= 0)
-        carregarTransp(SelecTransp->currentRow());
+    const int linha = SelecTransp->currentRow();
+    if (!primeiraExibicao && linha >= 0) comoManipulador([this, linha] { carregarTransp(linha); });
 }
 
 void TfrmPrincipal::changeEvent(QEvent* evento) {
@@ -835,13 +961,12 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (brTransp && objeto == brTransp->viewport()) {
             brTranspResize();
         } else if (objeto == vsTransp) {
-            // lblTitulo is anchored to the preview's left and right.
-            const auto* r = static_cast<QResizeEvent*>(evento);
-            if (r->oldSize().isValid())
-                lblTitulo->resize(lblTitulo->width() + r->size().width() - r->oldSize().width(),
-                                  lblTitulo->height());
+            ajustarCenaAoTamanho();
             vsTranspResize();
         }
+    } else if ((objeto == btTranspTipo || objeto == lblTranspTipo) &&
+               (tipo == QEvent::Enter || tipo == QEvent::Leave)) {
+        mostrarBarraTipos(tipo == QEvent::Enter);
     } else if (objeto == btAjudaAutor && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
         btAjudaAutor->definirCorTexto(tipo == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
     }
@@ -909,10 +1034,21 @@ void TfrmPrincipal::vsTranspResize() {
 
 void TfrmPrincipal::definirTamanhoFonte(double tamanho) {
     edtTamFonte->setValue(tamanho);
-    QFont f = lblTranspTexto->font();
-    f.setPixelSize(qMax(1, qRound(tamanho)));
-    lblTranspTexto->setFont(f);
+    alterarCena([tamanho](Cena& c) { c.texto.tamanho = tamanho; });
     tamFonteEfetivo = tamanho;
+}
+
+void TfrmPrincipal::mostrarBarraTipos(bool mostrar) {
+    // Leaving one of the two for the other keeps the bar: they overlap.
+    if (!mostrar) {
+        const QPoint ponteiro = brEditar->conteudo()->mapFromGlobal(QCursor::pos());
+        if (btTranspTipo->geometry().contains(ponteiro) ||
+            lblTranspTipo->geometry().contains(ponteiro))
+            return;
+    }
+    btTranspTipo->setHorizontalScrollBarPolicy(mostrar ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+    lblTranspTipo->setVisible(!mostrar);
 }
 
 void TfrmPrincipal::definirBordaSistema(bool sistema) {
@@ -983,16 +1119,4 @@ void TfrmPrincipal::aplicarEsquemaClaro() {
     for (BotaoPlano* b : {btDeslizarAjdE, btDeslizarAqvE, btDeslizarVisE})
         b->copiarAparencia(*btDeslizarEdtE);
     setUpdatesEnabled(true);
-}
-
-void TfrmPrincipal::ajustarPrevia() {
-    // Integration point: the layout work sizes the preview for listaPrevTransp's format here.
-    brTranspResize();
-}
-
-void TfrmPrincipal::carregarTransp(int indice) {
-    // Integration point: the slide-loading work fills the panel and the preview here.
-    Q_UNUSED(indice);
-    lblTranspAtual->setText(QString::number(SelecTransp->currentRow() + 1));
-    lblQtdTransp->setText(QString::number(SelecTransp->count()));
 }

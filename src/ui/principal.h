@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QRgb>
 #include <QWidget>
+#include <array>
+#include <functional>
+
+#include "document/previa.h"
 
 class QAbstractButton;
 class QCheckBox;
+class QPlainTextEdit;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -14,15 +20,22 @@ class QScrollArea;
 class QSlider;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 
 class BotaoPlano;
 class Documento;
 class Faixa;
 class ListaCores;
+class PreviaTransp;
 class Retangulo;
+struct TranspCarregada;
 
-// The cover thumbnail of the slide list (1280 x 720).
+// The cover picture of the loading window (1280 x 720).
 QImage imagemCapa();
+
+// The picture of a layout (0 the cover, 1..7 the slide types) shown on the type strip and in
+// the slide list's rows; a null image for any other number. Drawn once per layout and shared.
+QImage imagemTipo(int tipo);
 
 // The editor window: title bar with tab buttons, ribbon of four scrolling strips, slide list,
 // centred preview and status bar.
@@ -44,6 +57,10 @@ public:
     QRgb corPadrao = 0xFF000000;
     QRgb corFundoInicial = 0xFFFFFFFF;
     double tamFonteEfetivo = 16;
+    double tamTituloEfetivo = 64;
+    // Where the presentation lives; its images are in the IMG folder beside the script.
+    bool projetoSalvo = false;
+    QString dirProjeto;
 
     // Title bar
     Retangulo* BarraNav = nullptr;
@@ -102,6 +119,32 @@ public:
     QDoubleSpinBox* edtTamFonte = nullptr;
     QSlider* baTamFonte = nullptr;  // tenths of a size, so that it moves continuously
 
+    // Editar strip: type strip, slide fields and buttons, image group
+    QScrollArea* btTranspTipo = nullptr;
+    Retangulo* spTipoSelec = nullptr;
+    BotaoPlano* tpTipo1 = nullptr;
+    BotaoPlano* tpTipo2 = nullptr;
+    BotaoPlano* tpTipo3 = nullptr;
+    BotaoPlano* tpTipo4 = nullptr;
+    BotaoPlano* tpTipo5 = nullptr;
+    BotaoPlano* tpTipo6 = nullptr;
+    BotaoPlano* tpTipo7 = nullptr;
+    QLabel* lblTranspTipo = nullptr;
+    BotaoPlano* btModTransp = nullptr;
+    BotaoPlano* btCriarTransp = nullptr;
+    QLabel* lblEdtTranspTitulo = nullptr;
+    QLineEdit* edTranspTitulo = nullptr;
+    QLabel* lblEdtTranspImg = nullptr;
+    QLineEdit* edCamTranspImg = nullptr;
+    QToolButton* btExcluidados = nullptr;
+    QToolButton* btOpImgTransp = nullptr;
+    QToolButton* btSelecImagem = nullptr;
+    QLabel* lblEdtTranspCont = nullptr;
+    QPlainTextEdit* mmTranspCont = nullptr;
+    BotaoPlano* btLimpDados = nullptr;
+    BotaoPlano* btSalvarDados = nullptr;
+    BotaoPlano* btExcluirTransp = nullptr;
+
     // Visualizar strip
     QLabel* lblTamPrevTransp = nullptr;
     QListWidget* listaPrevTransp = nullptr;
@@ -140,11 +183,8 @@ public:
     QListWidget* SelecTransp = nullptr;
     QScrollArea* brTransp = nullptr;
     Retangulo* corFundo = nullptr;
-    Retangulo* vsTransp = nullptr;
-    QLabel* imgTransp = nullptr;
-    QLabel* lblTitulo = nullptr;
-    QLabel* lblTranspTexto = nullptr;
-    QLabel* lblImgLeg = nullptr;
+    // The preview: its scene holds the title, text, image and caption elements.
+    PreviaTransp* vsTransp = nullptr;
 
     // Status bar
     QWidget* bsPrincipal = nullptr;
@@ -163,9 +203,21 @@ public:
     void usarEstiloDeslizarVisualizar();
     void definirCorTema(QRgb cor);
     void aplicarEsquemaClaro();
-    void ajustarPrevia();
-    void carregarTransp(int indice);
     void atualizarBotoesDeslizar();
+
+    // Preview and slide loading
+    QString pastaImagens() const;  // "/"-separated; empty when it cannot be found
+    // Sizes and centres the preview for listaPrevTransp's format and computes the font sizes.
+    void ajustarPrevia();
+    // Fits the preview, then colours it and places its elements for `tipo` (the cover when
+    // transpAtual is 0). Throws Erro with the preview's colours and elements unchanged.
+    void disporTransp(int tipo);
+    // Shows slide `indice` (0 = the cover) in the editing fields and the preview. Throws Erro;
+    // the fields filled before the failure stay on screen.
+    void carregarTransp(int indice);
+    // Slide-list rows of slides: "TRANSP" followed by the number, with the type's picture.
+    void adicionarLinhaTransp(int numero, int tipo);
+    void definirTipoLinha(int linha, int tipo);
 
     // Handlers, public so that start-up and tests can run them as the events do
     void btMinimizarClick();
@@ -174,6 +226,8 @@ public:
     void selecionarAba(int indice);  // 0 Arquivo, 1 Editar, 2 Visualizar, 3 Ajuda
     void brTranspResize();
     void vsTranspResize();
+    void SelecTranspItemClick(int linha);
+    void listaPrevTranspChange();
 
 signals:
     // The first show hid the window; the application then shows the loading window.
@@ -193,6 +247,8 @@ private:
     void criarAbas();
     void criarFaixaArquivo();
     void criarFaixaEditar();
+    void criarFaixaTipos(QWidget* pai);
+    void criarCamposTransp(QWidget* pai);
     void criarFaixaVisualizar();
     void criarFaixaAjuda();
     void criarListaTransp();
@@ -202,9 +258,22 @@ private:
     void exibirPelaPrimeiraVez();
     void atualizarBotoesDeslizar(Faixa* faixa);
     int larguraJanela() const;
+    void mostrarBarraTipos(bool mostrar);
+    QPixmap pixmapTipo(int tipo);
+    void alterarCena(const std::function<void(Cena&)>& alteracao);
+    void ajustarCenaAoTamanho();
+    void aplicarCarregamento(const TranspCarregada& t);
+    void aplicarTitulo(const TranspCarregada& t);
+    void aplicarImagem(const TranspCarregada& t);
+    void aplicarLegenda(const TranspCarregada& t);
+    void aplicarConteudo(const TranspCarregada& t);
+    // Runs `manipulador` as an event handler: a failure is reported and the program goes on.
+    static void comoManipulador(const std::function<void()>& manipulador);
 
     Documento& m_doc;
     bool m_bordaSistema = true;
     QRgb m_corAjudaAutor = 0xFFFFFFFF;
     QList<Retangulo*> m_linhas;
+    PreviaAjustada m_previa;               // the last fitting, read by the layout
+    std::array<QPixmap, 8> m_pixmapsTipo;  // shared by the type strip and the slide list
 };

@@ -18,6 +18,7 @@
 #include "ui/botaoplano.h"
 #include "ui/faixa.h"
 #include "ui/listacores.h"
+#include "ui/previatransp.h"
 #include "ui/principal.h"
 #include "ui/retangulo.h"
 
@@ -78,11 +79,12 @@ private slots:
         QCOMPARE(f.Abas->currentWidget(), f.AbaEditar);
         QVERIFY(!f.Abas->tabBar()->isVisibleTo(&f));
         QCOMPARE(f.vsTransp->size(), QSize(1024, 768));
-        QCOMPARE(f.vsTransp->preenchimento(), 0xFFFFFFFFu);
+        QCOMPARE(f.vsTransp->cena().corFundo, 0xFFFFFFFFu);
+        QCOMPARE(f.vsTransp->cena().tamanho, QSizeF(1024, 768));
         QCOMPARE(f.corPadrao, 0xFF000000u);
         QVERIFY(!f.btMaximizar->isEnabled());
-        QVERIFY(f.imgTransp->isHidden());
-        QVERIFY(f.lblImgLeg->isHidden());
+        QVERIFY(!f.vsTransp->cena().imagem.visivel);
+        QVERIFY(!f.vsTransp->cena().legenda.visivel);
         QCOMPARE(f.SelecTransp->count(), 0);
         QCOMPARE(f.btDeslizarEdtD->x(), f.frameGeometry().width() - 41);
         QCOMPARE(f.listaPrevTransp->count(), 4);
@@ -150,12 +152,12 @@ private slots:
         QCOMPARE(f.SelecTransp->count(), 1);
         QCOMPARE(f.SelecTransp->item(0)->text(), QStringLiteral("CAPA"));
         QCOMPARE(f.SelecTransp->currentRow(), 0);
-        QCOMPARE(f.SelecTransp->item(0)->data(Qt::DecorationRole).value<QPixmap>().size(),
-                 QSize(1280, 720));
-        QCOMPARE(f.vsTransp->preenchimento(), corTema);
+        QCOMPARE(f.SelecTransp->item(0)->data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                 imagemTipo(0));
+        QCOMPARE(f.vsTransp->cena().corFundo, corTema);
         QCOMPARE(m_doc->estilo().at(localizarEstilo(m_doc->estilo(), ChaveEstilo::CorTransp)),
                  linhaCorEsperada);
-        QCOMPARE(f.lblTranspTexto->font().pixelSize(), tamanhoEsperado);
+        QCOMPARE(f.vsTransp->cena().texto.tamanho, double(tamanhoEsperado));
 
         // Later shows only show.
         f.show();
@@ -464,7 +466,7 @@ private slots:
         f.definirTamanhoFonte(24);
         QCOMPARE(f.edtTamFonte->value(), 24.0);
         QCOMPARE(f.baTamFonte->value(), 240);
-        QCOMPARE(f.lblTranspTexto->font().pixelSize(), 24);
+        QCOMPARE(f.vsTransp->cena().texto.tamanho, 24.0);
         QCOMPARE(f.tamFonteEfetivo, 24.0);
     }
 
