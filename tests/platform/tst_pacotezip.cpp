@@ -1,0 +1,392 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "document/erro.h"
+#include "platform/pacotezip.h"
+
+namespace {
+// An independent reader: Python's zipfile decodes names as UTF-8 only under bit 11.
+const char* const kLerPacote = R"(
+import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(json.dumps({
+        'corrompida': z.testzip(),
+        'entradas': [{
+            'nome': i.filename,
+            'metodo': i.compress_type,
+            'flags': i.flag_bits,
+            'data': list(i.date_time),
+            'tamanho': i.file_size,
+            'conteudo': base64.b64encode(z.read(i)).decode() if i.file_size < 2**24 else '',
+        } for i in z.infolist()],
+    }))
+)";
+
+struct EntradaLida {
+    int metodo;
+    int flags;
+    QList<int> data;
+    qint64 tamanho;
+    QByteArray conteudo;
+};
+
+void escrever(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ler(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+void mudarData(const QString& caminho, const QDateTime& quando) {
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(quando, QFileDevice::FileModificationTime));
+}
+
+void ligar(const QString& alvo, const QString& link) {
+    QVERIFY(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(link).constData()) ==
+            0);
+}
+
+QByteArray aleatorio(int n) {
+    QByteArray b(n, Qt::Uninitialized);
+    for (char& c : b) c = char(QRandomGenerator::global()->bounded(256));
+    return b;
+}
+
+// Name -> entry, as the independent reader sees the package; fails the test on a bad package.
+QMap<QString, EntradaLida> lerPacote(const QString& pacote) {
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(kLerPacote), pacote});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qFatal("zipfile could not read the package: %s", p.readAllStandardError().constData());
+    const QJsonObject raiz = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    if (!raiz.value("corrompida").isNull()) qFatal("zipfile found a bad entry");
+    QMap<QString, EntradaLida> r;
+    for (const QJsonValue& v : raiz.value("entradas").toArray()) {
+        const QJsonObject o = v.toObject();
+        QList<int> data;
+        for (const QJsonValue& d : o.value("data").toArray()) data.append(d.toInt());
+        r.insert(o.value("nome").toString(),
+                 {o.value("metodo").toInt(), o.value("flags").toInt(), data,
+                  qint64(o.value("tamanho").toDouble()),
+                  QByteArray::fromBase64(o.value("conteudo").toString().toLatin1())});
+    }
+    return r;
+}
+
+bool unzipAprova(const QString& pacote) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-tqq"), pacote});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The DOS fields of a modification time: local time, seconds rounded down to even.
+QList<int> camposDos(const QDateTime& quando) {
+    const QDateTime local = quando.toLocalTime();
+    return {local.date().year(), local.date().month(),  local.date().day(),
+            local.time().hour(), local.time().minute(), local.time().second() / 2 * 2};
+}
+
+QStringList conteudoDaPasta(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                 QDir::Name);
+}
+
+int emFilhoComLimite(rlim_t limite, const std::function<int()>& corpo) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit r{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        int codigo = 90;
+        try {
+            codigo = corpo();
+        } catch (...) {
+            codigo = 91;
+        }
+        ::_exit(codigo);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+}  // namespace
+
+class TstPacoteZip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pacoteCompleto();
+    void substituiPacoteExistente();
+    void pacoteDentroDaOrigem_data();
+    void pacoteDentroDaOrigem();
+    void linksNaOrigem();
+    void progressoChegaAoTotal();
+    void cancelarMantemAnterior_data();
+    void cancelarMantemAnterior();
+    void falhaDeGravacaoMantemAnterior();
+    void recusas_data();
+    void recusas();
+    void arquivoMaiorQue4GiB();
+};
+
+void TstPacoteZip::pacoteCompleto() {
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    const QMap<QString, QByteArray> arquivos{
+        {"TLCA.fvs", "Apresentação\r\n"},
+        {"TLST.stl", "$TRANSP\r\n"},
+        {"IMG/foto ç.png", aleatorio(300 * 1024)},
+        {"IMG/fundo/repetido.png", QByteArray(200 * 1024, 'x')},
+        {"BIN/leia.txt", "BIN"},
+        {".oculto", "oculto"},
+        {"vazio.txt", QByteArray()},
+    };
+    for (auto it = arquivos.begin(); it != arquivos.end(); ++it)
+        escrever(origem + u'/' + it.key(), it.value());
+    QVERIFY(QDir().mkpath(origem + "/pasta vazia/funda"));
+    mudarData(origem + "/TLCA.fvs", QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9)));
+    mudarData(origem + "/IMG/foto ç.png", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)));
+    const QString pacote = tmp.filePath("saída/Apresentação.zip");
+    QVERIFY(QDir().mkpath(tmp.filePath("saída")));
+
+    QVERIFY(empacotarPasta(origem, pacote));
+
+    const QMap<QString, EntradaLida> lidas = lerPacote(pacote);
+    QCOMPARE(lidas.keys(), arquivos.keys());  // no folder entries, empty folders leave none
+    for (auto it = lidas.begin(); it != lidas.end(); ++it) {
+        const EntradaLida& e = it.value();
+        QCOMPARE(e.metodo, 8);
+        QVERIFY2(e.flags & (1 << 11), qPrintable(it.key()));
+        QCOMPARE(e.conteudo, arquivos.value(it.key()));
+        QCOMPARE(e.data, camposDos(QFileInfo(origem + u'/' + it.key()).lastModified()));
+    }
+    QCOMPARE(lidas.value("TLCA.fvs").data, (QList<int>{2023, 5, 6, 7, 8, 8}));
+    QVERIFY(unzipAprova(pacote));
+    QCOMPARE(conteudoDaPasta(tmp.filePath("saída")), QStringList{"Apresentação.zip"});
+}
+
+void TstPacoteZip::substituiPacoteExistente() {
+    QTemporaryDir tmp;
+    escrever(tmp.filePath("W/TLCA.fvs"), "novo");
+    const QString pacote = tmp.filePath("pacote.zip");
+    escrever(pacote, QByteArray(100000, 'v'));  // longer than the new package
+    QVERIFY(QFile::setPermissions(
+        pacote, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const auto permissoes = QFileInfo(pacote).permissions();
+
+    QVERIFY(empacotarPasta(tmp.filePath("W"), pacote));
+
+    const auto lidas = lerPacote(pacote);
+    QCOMPARE(lidas.keys(), QStringList{"TLCA.fvs"});
+    QCOMPARE(lidas.value("TLCA.fvs").conteudo, QByteArray("novo"));
+    QCOMPARE(QFileInfo(pacote).permissions(), permissoes);
+    QCOMPARE(conteudoDaPasta(tmp.path()), (QStringList{"W", "pacote.zip"}));
+}
+
+void TstPacoteZip::pacoteDentroDaOrigem_data() {
+    QTest::addColumn<QString>("pacote");
+    QTest::newRow("na raiz da origem") << "pacote.zip";
+    QTest::newRow("numa subpasta") << "IMG/pacote.zip";
+}
+
+void TstPacoteZip::pacoteDentroDaOrigem() {
+    // Packed twice: the second time the first package lies in the folder being packed.
+    QFETCH(QString, pacote);
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    escrever(origem + "/TLCA.fvs", "roteiro");
+    escrever(origem + "/IMG/a.png", "a");
+    const QString caminho = origem + u'/' + pacote;
+
+    for (int vez = 0; vez < 2; ++vez) {
+        QVERIFY(empacotarPasta(origem, caminho));
+        QCOMPARE(lerPacote(caminho).keys(), (QStringList{"IMG/a.png", "TLCA.fvs"}));
+    }
+    QCOMPARE(conteudoDaPasta(QFileInfo(caminho).absolutePath()).filter(".tmp"), QStringList());
+}
+
+void TstPacoteZip::linksNaOrigem() {
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    escrever(origem + "/IMG/a.png", "imagem de dentro");
+    escrever(tmp.filePath("fora/segredo.txt"), "não pode sair");
+    ligar("IMG/a.png", origem + "/capa.png");
+    ligar(tmp.filePath("fora/segredo.txt"), origem + "/segredo.txt");
+    ligar(tmp.filePath("fora"), origem + "/pastafora");
+    ligar(origem + "/IMG", origem + "/IMG2");
+    ligar("..", origem + "/IMG/laco");
+    ligar(tmp.filePath("nada"), origem + "/quebrado");
+    const QString pacote = tmp.filePath("pacote.zip");
+
+    QVERIFY(empacotarPasta(origem, pacote));
+
+    const auto lidas = lerPacote(pacote);
+    QCOMPARE(lidas.keys(), (QStringList{"IMG/a.png", "capa.png"}));
+    QCOMPARE(lidas.value("capa.png").conteudo, QByteArray("imagem de dentro"));
+}
+
+void TstPacoteZip::progressoChegaAoTotal() {
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    escrever(origem + "/IMG/grande.png", aleatorio(3 * 1024 * 1024 + 17));
+    escrever(origem + "/TLCA.fvs", "roteiro");
+    escrever(origem + "/vazio", QByteArray());
+    const qint64 esperado = 3 * 1024 * 1024 + 17 + 7;
+    QList<std::pair<qint64, qint64>> chamadas;
+
+    QVERIFY(empacotarPasta(origem, tmp.filePath("p.zip"), [&](qint64 feito, qint64 total) {
+        chamadas.append({feito, total});
+        return true;
+    }));
+
+    QVERIFY2(chamadas.size() >= 4, "one call per block");
+    QCOMPARE(chamadas.first(), std::make_pair(qint64(0), esperado));
+    QCOMPARE(chamadas.last(), std::make_pair(esperado, esperado));
+    for (qsizetype i = 1; i < chamadas.size(); ++i) {
+        QCOMPARE(chamadas[i].second, esperado);
+        QVERIFY(chamadas[i].first >= chamadas[i - 1].first);
+    }
+}
+
+void TstPacoteZip::cancelarMantemAnterior_data() {
+    QTest::addColumn<int>("cancelarNa");  // the call that answers false
+    QTest::addColumn<bool>("haviaPacote");
+    QTest::newRow("antes de começar") << 0 << true;
+    QTest::newRow("no meio") << 2 << true;
+    QTest::newRow("no meio, sem pacote anterior") << 2 << false;
+}
+
+void TstPacoteZip::cancelarMantemAnterior() {
+    QFETCH(int, cancelarNa);
+    QFETCH(bool, haviaPacote);
+    QTemporaryDir tmp;
+    escrever(tmp.filePath("W/grande.png"), aleatorio(4 * 1024 * 1024));
+    const QString pacote = tmp.filePath("pacote.zip");
+    const QByteArray anterior = aleatorio(5000);
+    if (haviaPacote) escrever(pacote, anterior);
+    int chamada = 0;
+
+    QVERIFY(!empacotarPasta(tmp.filePath("W"), pacote,
+                            [&](qint64, qint64) { return chamada++ != cancelarNa; }));
+
+    QCOMPARE(chamada, cancelarNa + 1);
+    if (haviaPacote)
+        QCOMPARE(ler(pacote), anterior);
+    else
+        QVERIFY(!QFileInfo::exists(pacote));
+    const QStringList esperado = haviaPacote ? QStringList{"W", "pacote.zip"} : QStringList{"W"};
+    QCOMPARE(conteudoDaPasta(tmp.path()), esperado);
+}
+
+void TstPacoteZip::falhaDeGravacaoMantemAnterior() {
+    // The child cannot write files past 256 KiB, so the incompressible 1 MiB cannot be packed.
+    QTemporaryDir tmp;
+    escrever(tmp.filePath("W/grande.png"), aleatorio(1024 * 1024));
+    const QString pacote = tmp.filePath("pacote.zip");
+    const QByteArray anterior = aleatorio(5000);
+    escrever(pacote, anterior);
+
+    const int codigo = emFilhoComLimite(256 * 1024, [&] {
+        try {
+            empacotarPasta(tmp.filePath("W"), pacote);
+            return 1;
+        } catch (const Erro& e) {
+            const QString inicio = QStringLiteral("Não foi possível gravar o pacote \"%1\": ")
+                                       .arg(QDir::toNativeSeparators(pacote));
+            return e.texto().startsWith(inicio) ? 0 : 2;
+        }
+    });
+
+    QCOMPARE(codigo, 0);
+    QCOMPARE(ler(pacote), anterior);
+    QCOMPARE(conteudoDaPasta(tmp.path()), (QStringList{"W", "pacote.zip"}));
+}
+
+void TstPacoteZip::recusas_data() {
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<QString>("pacote");
+    QTest::addColumn<QString>("citado");
+    QTest::newRow("origem ausente") << "nada"
+                                    << "p.zip"
+                                    << "nada";
+    QTest::newRow("origem e arquivo") << "W/TLCA.fvs"
+                                      << "p.zip"
+                                      << "W/TLCA.fvs";
+    QTest::newRow("pacote e pasta") << "W"
+                                    << "pasta"
+                                    << "pasta";
+    QTest::newRow("pasta do pacote ausente") << "W"
+                                             << "nada/p.zip"
+                                             << "nada/p.zip";
+    QTest::newRow("pasta do pacote e arquivo") << "W"
+                                               << "W/TLCA.fvs/p.zip"
+                                               << "W/TLCA.fvs/p.zip";
+}
+
+void TstPacoteZip::recusas() {
+    QFETCH(QString, origem);
+    QFETCH(QString, pacote);
+    QFETCH(QString, citado);
+    QTemporaryDir tmp;
+    escrever(tmp.filePath("W/TLCA.fvs"), "roteiro");
+    QVERIFY(QDir().mkpath(tmp.filePath("pasta")));
+    try {
+        empacotarPasta(tmp.filePath(origem), tmp.filePath(pacote));
+        QFAIL("no error");
+    } catch (const Erro& e) {
+        QVERIFY2(e.texto().contains(u'"' + QDir::toNativeSeparators(tmp.filePath(citado)) + u'"'),
+                 qPrintable(e.texto()));
+    }
+    QCOMPARE(conteudoDaPasta(tmp.path()), (QStringList{"W", "pasta"}));
+    QCOMPARE(conteudoDaPasta(tmp.filePath("pasta")), QStringList());
+}
+
+void TstPacoteZip::arquivoMaiorQue4GiB() {
+    // A sparse file costs no disk; its size needs the zip64 fields. Compressing and checking
+    // 4 GiB takes about a minute, so it runs on request only.
+    if (qEnvironmentVariableIntValue("FOLHAVISTA_TESTES_LONGOS") != 1)
+        QSKIP("set FOLHAVISTA_TESTES_LONGOS=1 to pack a file above 4 GiB");
+    QTemporaryDir tmp;
+    const QString grande = tmp.filePath("W/video.bin");
+    const qint64 tamanho = (qint64(1) << 32) + 10;
+    escrever(grande, QByteArray());
+    {
+        QFile f(grande);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(tamanho));
+    }
+    escrever(tmp.filePath("W/depois.txt"), "depois do grande");
+    const QString pacote = tmp.filePath("p.zip");
+
+    QVERIFY(empacotarPasta(tmp.filePath("W"), pacote));
+
+    const auto lidas = lerPacote(pacote);
+    QCOMPARE(lidas.keys(), (QStringList{"depois.txt", "video.bin"}));
+    QCOMPARE(lidas.value("video.bin").tamanho, tamanho);
+    QCOMPARE(lidas.value("depois.txt").conteudo, QByteArray("depois do grande"));
+    QVERIFY(unzipAprova(pacote));
+}
+
+QTEST_GUILESS_MAIN(TstPacoteZip)
+#include "tst_pacotezip.moc"
