@@ -73,8 +73,10 @@ QString TfrmPrincipal::pastaImagens() const {
 }
 
 void TfrmPrincipal::ajustarPrevia() {
-    m_previa = ::ajustarPrevia(listaPrevTransp->currentRow(), QSizeF(brTransp->viewport()->size()),
-                               edtTamFonte->value());
+    // The area's size without scroll bars: right also while the window is hidden, when the
+    // viewport has not followed the area yet.
+    m_previa = ::ajustarPrevia(listaPrevTransp->currentRow(),
+                               QSizeF(brTransp->maximumViewportSize()), edtTamFonte->value());
     tamFonteEfetivo = m_previa.tamFonteEfetivo;
     tamTituloEfetivo = m_previa.tamTituloEfetivo;
     // A fitted preview wider than the area would start left of it, out of reach of the scroll

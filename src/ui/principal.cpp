@@ -731,6 +731,9 @@ void TfrmPrincipal::criarFaixaTipos(QWidget* pai) {
     lblTranspTipo->setAlignment(Qt::AlignCenter);
     btTranspTipo->installEventFilter(this);
     lblTranspTipo->installEventFilter(this);
+    // Moves over the strip's own background tell when the pointer leaves the hidden hint's place.
+    pai->setMouseTracking(true);
+    pai->installEventFilter(this);
 }
 
 void TfrmPrincipal::criarCamposTransp(QWidget* pai) {
@@ -964,9 +967,10 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             ajustarCenaAoTamanho();
             vsTranspResize();
         }
-    } else if ((objeto == btTranspTipo || objeto == lblTranspTipo) &&
-               (tipo == QEvent::Enter || tipo == QEvent::Leave)) {
-        mostrarBarraTipos(tipo == QEvent::Enter);
+    } else if ((objeto == btTranspTipo || objeto == lblTranspTipo ||
+                (brEditar && objeto == brEditar->conteudo())) &&
+               (tipo == QEvent::Enter || tipo == QEvent::Leave || tipo == QEvent::MouseMove)) {
+        atualizarBarraTipos();
     } else if (objeto == btAjudaAutor && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
         btAjudaAutor->definirCorTexto(tipo == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
     }
@@ -1038,16 +1042,15 @@ void TfrmPrincipal::definirTamanhoFonte(double tamanho) {
     tamFonteEfetivo = tamanho;
 }
 
-void TfrmPrincipal::mostrarBarraTipos(bool mostrar) {
-    // Leaving one of the two for the other keeps the bar: they overlap.
-    if (!mostrar) {
-        const QPoint ponteiro = brEditar->conteudo()->mapFromGlobal(QCursor::pos());
-        if (btTranspTipo->geometry().contains(ponteiro) ||
-            lblTranspTipo->geometry().contains(ponteiro))
-            return;
-    }
-    btTranspTipo->setHorizontalScrollBarPolicy(mostrar ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
+void TfrmPrincipal::atualizarBarraTipos() {
+    // The strip and its hint overlap, and the hint is hidden while the bar shows: the pointer's
+    // place over either decides, not which of them last saw it.
+    const QPoint ponteiro = brEditar->conteudo()->mapFromGlobal(QCursor::pos());
+    const bool mostrar =
+        btTranspTipo->geometry().contains(ponteiro) || lblTranspTipo->geometry().contains(ponteiro);
+    const auto politica = mostrar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (btTranspTipo->horizontalScrollBarPolicy() == politica) return;
+    btTranspTipo->setHorizontalScrollBarPolicy(politica);
     lblTranspTipo->setVisible(!mostrar);
 }
 

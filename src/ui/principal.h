@@ -258,7 +258,7 @@ private:
     void exibirPelaPrimeiraVez();
     void atualizarBotoesDeslizar(Faixa* faixa);
     int larguraJanela() const;
-    void mostrarBarraTipos(bool mostrar);
+    void atualizarBarraTipos();
     QPixmap pixmapTipo(int tipo);
     void alterarCena(const std::function<void(Cena&)>& alteracao);
     void ajustarCenaAoTamanho();
