@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "document/arquivotexto.h"
 #include "document/carregamento.h"
@@ -141,6 +142,40 @@ private:
     const LocalProjeto& m_local;
 };
 
+// The scripted user, also recording the filters and initial names of the file dialogs, and
+// running `duranteDialogo` inside every question and dialog, as a timer tick would.
+class InteracaoProjeto : public InteracaoRoteirizada {
+public:
+    QStringList filtros;
+    QStringList iniciais;
+    std::function<void()> duranteDialogo;
+
+    Resposta perguntar(const QString& titulo, const QString& texto,
+                       BotoesPergunta botoes) override {
+        tique();
+        return InteracaoRoteirizada::perguntar(titulo, texto, botoes);
+    }
+    QString abrirArquivo(const QString& titulo, const QString& filtro,
+                         const QString& inicial) override {
+        filtros << filtro;
+        iniciais << inicial;
+        tique();
+        return InteracaoRoteirizada::abrirArquivo(titulo, filtro, inicial);
+    }
+    QString salvarArquivo(const QString& titulo, const QString& filtro,
+                          const QString& inicial) override {
+        filtros << filtro;
+        iniciais << inicial;
+        tique();
+        return InteracaoRoteirizada::salvarArquivo(titulo, filtro, inicial);
+    }
+
+private:
+    void tique() {
+        if (duranteDialogo) duranteDialogo();
+    }
+};
+
 // A per-user data root with the templates, a BIN folder, and the commands over them.
 struct Ambiente {
     QTemporaryDir tmp;
@@ -154,7 +189,7 @@ struct Ambiente {
     Documento doc;
     LocalProjeto local;
     AlvoRegistro alvo{doc, local};
-    InteracaoRoteirizada interacao;
+    InteracaoProjeto interacao;
     ComandosProjeto cmd{doc, local, alvo, bin};
 
     // Without a root, the per-user lookup fails.
