@@ -86,7 +86,12 @@ void TfrmPrincipal::ajustarPrevia() {
                           qRound(r.height()));
     // A hidden window gets its resize events only when shown; the scene and background follow now.
     ajustarCenaAoTamanho();
-    vsTranspResize();
+    // On screen, scroll bars come and go with the preview's size and take room from the area:
+    // the area's own centring then places the preview for what is really visible.
+    if (brTransp->isVisible())
+        brTranspResize();
+    else
+        vsTranspResize();
 }
 
 void TfrmPrincipal::disporTransp(int tipo) {

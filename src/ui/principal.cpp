@@ -658,6 +658,16 @@ QToolButton* criarBotaoPequeno(QWidget* pai, const QString& nome, const QRect& r
     botao->setIconSize(QSize(16, 16));
     return botao;
 }
+
+// Reduced smoothly beforehand: the picture buttons stretch without filtering, which would
+// drop the slides' thin borders and texts.
+QPixmap figuraNoTamanho(const QImage& imagem, QSize tamanho) {
+    const qreal escala = qApp->devicePixelRatio();
+    QPixmap pixmap = QPixmap::fromImage(
+        imagem.scaled(tamanho * escala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(escala);
+    return pixmap;
+}
 }  // namespace
 
 QPixmap TfrmPrincipal::pixmapTipo(int tipo) {
@@ -722,7 +732,7 @@ void TfrmPrincipal::criarFaixaTipos(QWidget* pai) {
         auto* figura = nomear(new BotaoPlano(tipos), QStringLiteral("tpTipo%1").arg(t));
         figura->setGeometry(QRect({kXPrimeiroTipo + (t - 1) * kPassoTipo, 8}, kTamanhoTipo));
         figura->definirForma(BotaoPlano::Forma::Imagem);
-        figura->definirImagem(pixmapTipo(t));
+        figura->definirImagem(figuraNoTamanho(imagemTipo(t), kTamanhoTipo));
         *figuras[t - 1] = figura;
     }
 

@@ -275,5 +275,5 @@ private:
     QRgb m_corAjudaAutor = 0xFFFFFFFF;
     QList<Retangulo*> m_linhas;
     PreviaAjustada m_previa;               // the last fitting, read by the layout
-    std::array<QPixmap, 8> m_pixmapsTipo;  // shared by the type strip and the slide list
+    std::array<QPixmap, 8> m_pixmapsTipo;  // shared by the slide list's rows
 };

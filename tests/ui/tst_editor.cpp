@@ -116,6 +116,7 @@ private slots:
     void transpVazia();
     void geometriaPorFormato_data();
     void geometriaPorFormato();
+    void previaComBarrasDeRolagem();
     void mudarFormatoRecarrega();
     void roteirosQuebrados_data();
     void roteirosQuebrados();
@@ -296,6 +297,24 @@ void TstEditor::geometriaPorFormato() {
     QCOMPARE(cena().titulo.tamanho, f.tamTituloEfetivo);
     QCOMPARE(px(cena().imagem.retangulo).right(), px(cena().imagem.retangulo).right());
     QVERIFY(cena().imagem.retangulo.right() < w);
+}
+
+void TstEditor::previaComBarrasDeRolagem() {
+    // The area is just wide enough for 1366 but too low for 768: the vertical scroll bar then
+    // takes the width the preview needed.
+    TfrmPrincipal& f = abrir(exemplo(), {1, 5});
+    f.resize(225 + 1366 + 4, 900);
+    QTRY_COMPARE(f.brTransp->maximumViewportSize().width(), 1366 + 4);
+    selecionar(1);
+    f.listaPrevTransp->setCurrentRow(FormatoPrevia::Saida169);
+
+    // The scroll bars are laid out after the event loop turns.
+    QTRY_VERIFY(f.brTransp->viewport()->width() < 1366);
+    QCOMPARE(f.vsTransp->pos(), QPoint(20, 20));
+    // The next load sees the bars already there.
+    selecionar(2);
+    QCOMPARE(f.vsTransp->pos(), QPoint(20, 20));
+    QCOMPARE(f.corFundo->size(), QSize(1366 + 40, 768 + 40));
 }
 
 void TstEditor::mudarFormatoRecarrega() {
