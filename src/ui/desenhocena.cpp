@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 #include <algorithm>
 
 #include "document/documento.h"
@@ -68,11 +69,17 @@ void desenharTexto(QPainter& p, const TextoCena& t) {
     if (t.cortarCaractere) p.setClipRect(t.retangulo, Qt::IntersectClip);
     p.setFont(fonteDe(t, p.device()));
     p.setPen(QColor::fromRgba(t.cor));
-    const int quebra = t.cortarCaractere ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
-    p.drawText(
-        t.retangulo,
-        int(alinhamentoH(t.horizontal) | alinhamentoV(t.vertical)) | quebra | Qt::TextDontClip,
-        t.texto);
+    if (t.cortarCaractere) {
+        // Words stay whole where they fit; only a word wider than the box breaks inside.
+        QTextOption opcao(alinhamentoH(t.horizontal) | alinhamentoV(t.vertical));
+        opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(t.retangulo, t.texto, opcao);
+    } else {
+        p.drawText(t.retangulo,
+                   int(alinhamentoH(t.horizontal) | alinhamentoV(t.vertical)) | Qt::TextWordWrap |
+                       Qt::TextDontClip,
+                   t.texto);
+    }
     p.restore();
 }
 

@@ -164,6 +164,13 @@ void TstDesenhoCena::textoCortadoNaCaixa() {
     QVERIFY(tintaEm(img, QRect(20, 42, 100, 18)));  // the second line of the same word
     QVERIFY(!tintaFora(img, caixa));
 
+    // Words that fit are not split: "ab cd" in a box one word wide puts "cd" on line two.
+    c.texto.texto = QStringLiteral("WWW WWW");
+    c.texto.retangulo = QRectF(20, 20, 70, 60);
+    const QImage duas = renderizar(c);
+    QVERIFY(tintaEm(duas, QRect(20, 42, 70, 18)));
+    QVERIFY(!tintaEm(duas, QRect(75, 20, 15, 18)));  // nothing of the second word on line one
+
     // Word wrap keeps a word whole: one line, however long.
     c.texto.cortarCaractere = false;
     c.texto.texto = QString(10, u'W');
