@@ -1,3 +1,5 @@
 #include "ui/aplicacao.h"
 
-int main(int argc, char** argv) { return executarAplicacao(argc, argv); }
+int main(int argc, char** argv) {
+    return executarAplicacao(argc, argv);
+}

@@ -6,10 +6,11 @@ namespace {
 Interacao* g_interacao = nullptr;
 }
 
-Interacao& interacao()
-{
+Interacao& interacao() {
     if (!g_interacao) qFatal("no interaction implementation installed");
     return *g_interacao;
 }
 
-void definirInteracao(Interacao* implementacao) { g_interacao = implementacao; }
+void definirInteracao(Interacao* implementacao) {
+    g_interacao = implementacao;
+}

@@ -4,40 +4,34 @@
 
 Retangulo::Retangulo(QWidget* parent) : QWidget(parent) {}
 
-void Retangulo::definirPreenchimento(QRgb argb)
-{
+void Retangulo::definirPreenchimento(QRgb argb) {
     if (m_preenchimento == argb) return;
     m_preenchimento = argb;
     update();
 }
 
-void Retangulo::definirBorda(QRgb argb)
-{
+void Retangulo::definirBorda(QRgb argb) {
     if (m_borda == argb) return;
     m_borda = argb;
     update();
 }
 
-void Retangulo::definirEspessura(qreal espessura)
-{
+void Retangulo::definirEspessura(qreal espessura) {
     m_espessura = espessura;
     update();
 }
 
-void Retangulo::definirRaio(qreal raio)
-{
+void Retangulo::definirRaio(qreal raio) {
     m_raio = raio;
     update();
 }
 
-void Retangulo::definirLadosBorda(bool visiveis)
-{
+void Retangulo::definirLadosBorda(bool visiveis) {
     m_ladosVisiveis = visiveis;
     update();
 }
 
-void Retangulo::paintEvent(QPaintEvent*)
-{
+void Retangulo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, m_raio > 0);
     const bool comBorda = m_ladosVisiveis && m_espessura > 0 && qAlpha(m_borda) > 0;

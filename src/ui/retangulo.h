@@ -19,7 +19,7 @@ public:
     void definirPreenchimento(QRgb argb);
     void definirBorda(QRgb argb);
     void definirEspessura(qreal espessura);
-    void definirRaio(qreal raio);        // rounded corners; a radius of half the size is a circle
+    void definirRaio(qreal raio);  // rounded corners; a radius of half the size is a circle
     void definirLadosBorda(bool visiveis);  // "no sides": the border is not drawn
 
 protected:

@@ -30,8 +30,7 @@ public:
     int respostasRestantes() const { return m_respostas.size(); }
     void limpar() { m_pedidos.clear(); }
 
-    Resposta perguntar(const QString& titulo, const QString& texto,
-                       BotoesPergunta botoes) override;
+    Resposta perguntar(const QString& titulo, const QString& texto, BotoesPergunta botoes) override;
     void mensagem(const QString& texto) override;
     void erro(const QString& texto) override;
     QString abrirArquivo(const QString& titulo, const QString& filtro,
