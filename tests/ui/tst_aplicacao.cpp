@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "document/erro.h"
+#include "support/ambientejanelas.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/aparencia.h"
 #include "ui/aplicacao.h"
@@ -58,26 +59,16 @@ private slots:
     void filtroQt();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_pasta;
-    std::unique_ptr<InteracaoRoteirizada> m_interacao;
-    std::unique_ptr<Documento> m_doc;
-    std::unique_ptr<Janelas> m_janelas;
+    std::unique_ptr<AmbienteJanelas> m_amb;
 };
 
 void TstAplicacao::init() {
-    m_pasta = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_pasta->isValid());
-    qputenv("XDG_DATA_HOME", m_pasta->path().toUtf8());
-    m_interacao = std::make_unique<InteracaoRoteirizada>();
-    m_doc = std::make_unique<Documento>();
-    m_janelas = std::make_unique<Janelas>(*m_doc);
+    m_amb = std::make_unique<AmbienteJanelas>();
+    QVERIFY(m_amb->pasta.isValid());
 }
 
 void TstAplicacao::cleanup() {
-    m_janelas.reset();
-    m_doc.reset();
-    m_interacao.reset();
-    m_pasta.reset();
+    m_amb.reset();
     qApp->setStyleSheet(QString());
 }
 
@@ -125,15 +116,15 @@ void TstAplicacao::erroEscapadoEMostrado() {
 
     QTest::mouseClick(&botao, Qt::LeftButton);
 
-    QCOMPARE(m_interacao->erros(), QStringList{mostrado});
+    QCOMPARE(m_amb->interacao.erros(), QStringList{mostrado});
     // The program goes on: the next error is shown as well.
     QTest::mouseClick(&botao, Qt::LeftButton);
-    QCOMPARE(m_interacao->erros().size(), 2);
+    QCOMPARE(m_amb->interacao.erros().size(), 2);
 }
 
 void TstAplicacao::etapaQueFalhaNoTemporizadorEReportada() {
     // A file where the per-user root should be: step 0 cannot create the folders.
-    const QString arquivo = m_pasta->filePath(QStringLiteral("arquivo"));
+    const QString arquivo = m_amb->pasta.filePath(QStringLiteral("arquivo"));
     QFile bloqueio(arquivo);
     QVERIFY(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
@@ -144,9 +135,9 @@ void TstAplicacao::etapaQueFalhaNoTemporizadorEReportada() {
     QTRY_COMPARE(frmCarregar->etapaCarga, int(TfrmCarregar::EtapaModelos));
     frmCarregar->tmConfigurar->stop();
 
-    QCOMPARE(m_interacao->erros().size(), 1);
-    QVERIFY2(m_interacao->erros().first().contains(arquivo),
-             qPrintable(m_interacao->erros().first()));
+    QCOMPARE(m_amb->interacao.erros().size(), 1);
+    QVERIFY2(m_amb->interacao.erros().first().contains(arquivo),
+             qPrintable(m_amb->interacao.erros().first()));
 }
 
 void TstAplicacao::ajustarAparencia_data() {
@@ -224,7 +215,7 @@ void TstAplicacao::botoesDoSobre() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(navegador.abertos, endereco.isEmpty() ? QList<QUrl>() : QList<QUrl>{endereco});
-    QVERIFY(m_interacao->pedidos().isEmpty());
+    QVERIFY(m_amb->interacao.pedidos().isEmpty());
 }
 
 void TstAplicacao::pergunta_data() {

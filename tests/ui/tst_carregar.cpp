@@ -17,6 +17,7 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "platform/seladora.h"
+#include "support/ambientejanelas.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
 #include "ui/carregar.h"
@@ -69,35 +70,25 @@ private slots:
     void etapaQueFalhaNaoSeRepete();
 
 private:
-    QString raiz() const { return m_pasta->path(); }
+    QString raiz() const { return m_amb->raiz(); }
     QString caminhoConfig() const;
     void gravarConfig(const QStringList& linhas);
     Passo executar();
     void executarAte(int etapa);
 
-    std::unique_ptr<QTemporaryDir> m_pasta;
-    std::unique_ptr<InteracaoRoteirizada> m_interacao;
-    std::unique_ptr<Documento> m_doc;
-    std::unique_ptr<Janelas> m_janelas;
+    std::unique_ptr<AmbienteJanelas> m_amb;
 };
 
 void TstCarregar::init() {
-    m_pasta = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_pasta->isValid());
-    qputenv("XDG_DATA_HOME", m_pasta->path().toUtf8());
-    m_interacao = std::make_unique<InteracaoRoteirizada>();
-    m_doc = std::make_unique<Documento>();
-    m_janelas = std::make_unique<Janelas>(*m_doc);
+    m_amb = std::make_unique<AmbienteJanelas>();
+    QVERIFY(m_amb->pasta.isValid());
     dirCopiaSeg.clear();
     // As the application starts: the main form is shown, hides itself and shows this window.
     frmPrincipal->show();
 }
 
 void TstCarregar::cleanup() {
-    m_janelas.reset();
-    m_doc.reset();
-    m_interacao.reset();
-    m_pasta.reset();
+    m_amb.reset();
     qApp->setStyleSheet(QString());
 }
 
@@ -181,8 +172,8 @@ void TstCarregar::sequenciaDeEtapas() {
     while (frmCarregar->etapaCarga < TfrmCarregar::EtapaConcluida && obtidos.size() < 10)
         obtidos << executar();
     QCOMPARE(obtidos, passos);
-    QVERIFY(m_interacao->mensagens().isEmpty());
-    QVERIFY(m_interacao->erros().isEmpty());
+    QVERIFY(m_amb->interacao.mensagens().isEmpty());
+    QVERIFY(m_amb->interacao.erros().isEmpty());
     QCOMPARE(frmCarregar->estado.configEncontrada, estilo >= 0);
 }
 
@@ -230,7 +221,7 @@ void TstCarregar::configuracaoCurtaEExcluida() {
     const Passo passo = executar();
 
     QCOMPARE(passo.intervalo, 5000);
-    QCOMPARE(m_interacao->mensagens(),
+    QCOMPARE(m_amb->interacao.mensagens(),
              QStringList{QStringLiteral(
                  "ERRO 001000: Arquivo de configuração corrompido excluído.\nConfigurações "
                  "padrões serão utilizadas.\nOperação de carregamento de configurações "
@@ -254,7 +245,7 @@ void TstCarregar::configuracaoComErroFicaAplicadaAteALinha() {
 
     QCOMPARE(executar().intervalo, 5000);
 
-    QCOMPARE(m_interacao->mensagens(),
+    QCOMPARE(m_amb->interacao.mensagens(),
              QStringList{QStringLiteral("ERRO 001001: Erro durante a aplicação das "
                                         "configurações.\nAs configurações serão restauradas à "
                                         "seus padrões.")});
@@ -331,14 +322,14 @@ void TstCarregar::pastaDeCopiaPerguntadaAteConfirmar() {
     p.usarAppData = false;
     gravarConfig(gravarConfiguracao(p));
     const QString escolhida = juntarCaminho(raiz(), QStringLiteral("Minhas cópias"));
-    m_interacao->responder(QString());
-    m_interacao->responder(QString());
-    m_interacao->responder(escolhida);
+    m_amb->interacao.responder(QString());
+    m_amb->interacao.responder(QString());
+    m_amb->interacao.responder(escolhida);
 
     executarAte(TfrmCarregar::EtapaConcluida);
 
-    QCOMPARE(m_interacao->pedidos().size(), 3);
-    for (const InteracaoRoteirizada::Pedido& pedido : m_interacao->pedidos()) {
+    QCOMPARE(m_amb->interacao.pedidos().size(), 3);
+    for (const InteracaoRoteirizada::Pedido& pedido : m_amb->interacao.pedidos()) {
         QCOMPARE(pedido.tipo, QStringLiteral("salvar"));
         QCOMPARE(pedido.titulo, QStringLiteral("Selecionar diretório de salvamento automático"));
         QCOMPARE(pedido.texto, QStringLiteral("Meu diretório"));

@@ -19,6 +19,7 @@
 #include "document/arquivotexto.h"
 #include "document/documento.h"
 #include "document/erro.h"
+#include "support/ambientejanelas.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/alvojanelas.h"
 #include "ui/codigo.h"
@@ -62,62 +63,52 @@ private:
     QString caminhoConfig() const;
     void clicar(QWidget* controle) { QTest::mouseClick(controle, Qt::LeftButton); }
 
-    std::unique_ptr<QTemporaryDir> m_pasta;
-    std::unique_ptr<InteracaoRoteirizada> m_interacao;
-    std::unique_ptr<Documento> m_doc;
-    std::unique_ptr<Janelas> m_janelas;
+    std::unique_ptr<AmbienteJanelas> m_amb;
 };
 
 void TstConfiguracoes::init() {
-    m_pasta = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_pasta->isValid());
-    qputenv("XDG_DATA_HOME", m_pasta->path().toUtf8());
-    m_interacao = std::make_unique<InteracaoRoteirizada>();
-    m_doc = std::make_unique<Documento>();
-    m_janelas = std::make_unique<Janelas>(*m_doc);
+    m_amb = std::make_unique<AmbienteJanelas>();
+    QVERIFY(m_amb->pasta.isValid());
     frmConfig->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmConfig));
 }
 
 void TstConfiguracoes::cleanup() {
-    m_janelas.reset();
-    m_doc.reset();
-    m_interacao.reset();
-    m_pasta.reset();
+    m_amb.reset();
 }
 
 QString TstConfiguracoes::caminhoConfig() const {
-    return juntarCaminho(pastasDe(m_pasta->path()).dirConfig, QStringLiteral("CONF.conf"));
+    return juntarCaminho(pastasDe(m_amb->raiz()).dirConfig, QStringLiteral("CONF.conf"));
 }
 
 void TstConfiguracoes::avisosDeSalvarComoPadrao() {
     clicar(frmConfig->cbDefPad);
     QVERIFY(frmConfig->cbDefPad->isChecked());
-    QCOMPARE(m_interacao->mensagens(), QStringList{kAvisoBeta});
+    QCOMPARE(m_amb->interacao.mensagens(), QStringList{kAvisoBeta});
 
     clicar(frmConfig->cbDefPad);
-    QCOMPARE(m_interacao->mensagens(), (QStringList{kAvisoBeta, kAvisoNaoSalvas}));
+    QCOMPARE(m_amb->interacao.mensagens(), (QStringList{kAvisoBeta, kAvisoNaoSalvas}));
 
     // The tick made when a configuration file is applied shows nothing...
-    m_interacao->limpar();
+    m_amb->interacao.limpar();
     AlvoJanelas alvo(*frmPrincipal, *frmCodigo, *frmConfig, *frmSobre);
     alvo.marcarComoPadrao();
     QVERIFY(frmConfig->cbDefPad->isChecked());
-    QVERIFY(m_interacao->mensagens().isEmpty());
+    QVERIFY(m_amb->interacao.mensagens().isEmpty());
 
     // ...and the user's next change shows its warning again.
     clicar(frmConfig->cbDefPad);
-    QCOMPARE(m_interacao->mensagens(), QStringList{kAvisoNaoSalvas});
+    QCOMPARE(m_amb->interacao.mensagens(), QStringList{kAvisoNaoSalvas});
 }
 
 void TstConfiguracoes::marcarComoPadraoJaMarcadoNaoSilenciaOUsuario() {
     clicar(frmConfig->cbDefPad);
-    m_interacao->limpar();
+    m_amb->interacao.limpar();
     AlvoJanelas alvo(*frmPrincipal, *frmCodigo, *frmConfig, *frmSobre);
     alvo.marcarComoPadrao();
 
     clicar(frmConfig->cbDefPad);
-    QCOMPARE(m_interacao->mensagens(), QStringList{kAvisoNaoSalvas});
+    QCOMPARE(m_amb->interacao.mensagens(), QStringList{kAvisoNaoSalvas});
 }
 
 void TstConfiguracoes::botoesDeAjuda_data() {
@@ -158,7 +149,7 @@ void TstConfiguracoes::botoesDeAjuda() {
     QVERIFY(bt->isVisible());
     QVERIFY(bt->font().bold());
     clicar(bt);
-    QCOMPARE(m_interacao->mensagens(), QStringList{mensagem});
+    QCOMPARE(m_amb->interacao.mensagens(), QStringList{mensagem});
 }
 
 void TstConfiguracoes::restaurarRespondidoNaoMantemControles() {
@@ -168,12 +159,12 @@ void TstConfiguracoes::restaurarRespondidoNaoMantemControles() {
     frmConfig->lsSelecInter->setCurrentRow(5);
     frmConfig->edtNomeLicen->setText(QStringLiteral("Ana"));
     const QStringList antes = gravarConfiguracao(frmConfig->preferencias());
-    m_interacao->responder(Resposta::Nao);
+    m_amb->interacao.responder(Resposta::Nao);
 
     clicar(frmConfig->btRestaurar);
 
-    QCOMPARE(m_interacao->pedidos().size(), 1);
-    const InteracaoRoteirizada::Pedido pedido = m_interacao->pedidos().first();
+    QCOMPARE(m_amb->interacao.pedidos().size(), 1);
+    const InteracaoRoteirizada::Pedido pedido = m_amb->interacao.pedidos().first();
     QCOMPARE(pedido.tipo, QStringLiteral("perguntar"));
     QCOMPARE(pedido.titulo, QStringLiteral("Folhavista - Aviso"));
     QCOMPARE(pedido.texto, QStringLiteral("Você está certo disso?\nEsta ação restaurará todas as "
@@ -188,7 +179,7 @@ void TstConfiguracoes::restaurarESalvarGravaOsPadroes() {
     frmConfig->listaCorTema->setCurrentRow(0);
     frmConfig->cbSalvarTemp->setChecked(false);
     frmConfig->edtNomeLicen->setText(QStringLiteral("Ana"));
-    m_interacao->responder(Resposta::Sim);
+    m_amb->interacao.responder(Resposta::Sim);
     clicar(frmConfig->btRestaurar);
     QVERIFY(frmConfig->isVisible());
     QVERIFY(!QFileInfo::exists(caminhoConfig()));
@@ -240,7 +231,7 @@ void TstConfiguracoes::salvarSemPadraoAplicaEditorSemArquivo() {
 
 void TstConfiguracoes::falhaAoGravarMantemJanelaAberta() {
     // A file where the configuration folder's parent should be.
-    const QString arquivo = juntarCaminho(m_pasta->path(), QStringLiteral("Tramontela"));
+    const QString arquivo = juntarCaminho(m_amb->raiz(), QStringLiteral("Tramontela"));
     QFile bloqueio(arquivo);
     QVERIFY(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
@@ -305,12 +296,12 @@ void TstConfiguracoes::configuracaoEspalhadaNasJanelas() {
     EstadoInicio estado;
     AlvoJanelas alvo(*frmPrincipal, *frmCodigo, *frmConfig, *frmSobre);
 
-    aplicarConfiguracao(gravarConfiguracao(preferencias), *m_doc, estado, alvo);
+    aplicarConfiguracao(gravarConfiguracao(preferencias), m_amb->doc, estado, alvo);
 
     // The settings window shows exactly what was applied.
     QCOMPARE(gravarConfiguracao(frmConfig->preferencias()), gravarConfiguracao(preferencias));
     QVERIFY(frmConfig->cbDefPad->isChecked());
-    QVERIFY(m_interacao->mensagens().isEmpty());
+    QVERIFY(m_amb->interacao.mensagens().isEmpty());
     QCOMPARE(frmCodigo->editavel(), preferencias.ativarEditor);
     QCOMPARE(frmCodigo->btAlterar->isEnabled(), preferencias.atualizarCodigo);
     QCOMPARE(frmSobre->lblLicencProg->text(), preferencias.nomeUsuario);
