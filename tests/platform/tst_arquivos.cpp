@@ -15,6 +15,7 @@
 
 #include "document/erro.h"
 #include "platform/arquivos.h"
+#include "support/limitearquivo.h"
 
 namespace {
 void escrever(const QString& caminho, const QByteArray& bytes) {
@@ -66,27 +67,6 @@ QMap<QString, QByteArray> arvore(const QString& pasta) {
 
 QString nativo(const QString& caminho) {
     return QDir::toNativeSeparators(caminho);
-}
-
-// Runs `corpo` in a forked child whose files cannot grow past `limite` bytes; gives its exit
-// code. Writes past the limit fail with EFBIG instead of killing the child.
-int emFilhoComLimite(rlim_t limite, const std::function<int()>& corpo) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit r{limite, limite};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-        int codigo = 90;
-        try {
-            codigo = corpo();
-        } catch (...) {
-            codigo = 91;
-        }
-        ::_exit(codigo);
-    }
-    int estado = 0;
-    ::waitpid(pid, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
 QByteArray aleatorio(int n) {

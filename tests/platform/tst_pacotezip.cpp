@@ -16,6 +16,7 @@
 
 #include "document/erro.h"
 #include "platform/pacotezip.h"
+#include "support/limitearquivo.h"
 
 namespace {
 // An independent reader: Python's zipfile decodes names as UTF-8 only under bit 11.
@@ -112,24 +113,6 @@ QStringList conteudoDaPasta(const QString& pasta) {
                                  QDir::Name);
 }
 
-int emFilhoComLimite(rlim_t limite, const std::function<int()>& corpo) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
-        const rlimit r{limite, limite};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-        int codigo = 90;
-        try {
-            codigo = corpo();
-        } catch (...) {
-            codigo = 91;
-        }
-        ::_exit(codigo);
-    }
-    int estado = 0;
-    ::waitpid(pid, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
 }  // namespace
 
 class TstPacoteZip : public QObject {

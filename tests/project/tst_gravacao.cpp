@@ -5,6 +5,7 @@
 
 #include "ambienteprojeto.h"
 #include "project/textosprojeto.h"
+#include "support/limitearquivo.h"
 
 namespace {
 const QString kPerguntaExportar =
@@ -423,18 +424,9 @@ void TstGravacao::gravacaoQueFalhaPreservaArquivos() {
     a.doc.substituir(Lista::Roteiro, grande);
     a.interacao.responder(Resposta::Nao);
 
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing
-        const rlimit limite{64 * 1024, 64 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-        const bool falhou = erroDe([&] { a.cmd.salvar(); }) != "<sem erro>";
-        ::_exit(falhou ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(filho, &status, 0), filho);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    const int codigo = emFilhoComLimite(
+        64 * 1024, [&] { return erroDe([&] { a.cmd.salvar(); }) != "<sem erro>" ? 0 : 1; });
+    QCOMPARE(codigo, 0);
     QCOMPARE(conteudoPasta(pasta), original);
 }
 
