@@ -1,5 +1,6 @@
 #include "ui/enderecos.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QVariant>
 
@@ -9,11 +10,17 @@ const QString kAplicacao = QStringLiteral("Folhavista");
 
 const QString kChaveSite = QStringLiteral("enderecoSite");
 const QString kChaveRedeSocial = QStringLiteral("enderecoRedeSocial");
+const QString kChaveDocWiki = QStringLiteral("enderecoDocWiki");
+const QString kChaveSuporte = QStringLiteral("enderecoSuporte");
+const QString kChaveEmailSuporte = QStringLiteral("emailSuporte");
 const QString kChaveManifesto = QStringLiteral("enderecoManifesto");
 const QString kChavePublica = QStringLiteral("chavePublicaAtualizacao");
 
 const QString kSitePadrao = QStringLiteral("https://www.tramontela.com.br");
 const QString kRedeSocialPadrao = QStringLiteral("https://www.facebook.com/tramontela");
+const QString kDocWikiPadrao = QStringLiteral("https://www.tramontela.com.br/docwiki/folhavista");
+const QString kSuportePadrao = QStringLiteral("https://www.tramontela.com.br/suporte");
+const QString kEmailSuportePadrao = QStringLiteral("suporte@tramontela.com.br");
 const QString kManifestoPadrao =
     QStringLiteral("https://www.tramontela.com.br/folhavista/TLATL.txt");
 // The maker's update-signing key; its private half never ships.
@@ -40,6 +47,23 @@ QUrl enderecoSite() {
 
 QUrl enderecoRedeSocial() {
     return enderecoWeb(kChaveRedeSocial, kRedeSocialPadrao);
+}
+
+QUrl enderecoDocWiki() {
+    return enderecoWeb(kChaveDocWiki, kDocWikiPadrao);
+}
+
+QUrl enderecoSuporte() {
+    return enderecoWeb(kChaveSuporte, kSuportePadrao);
+}
+
+QUrl enderecoEmailSuporte() {
+    // One address and nothing else: no query can add recipients, a subject or a body.
+    static const QRegularExpression emailSimples(
+        QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
+    QString email = ajuste(kChaveEmailSuporte, kEmailSuportePadrao).trimmed();
+    if (!emailSimples.match(email).hasMatch()) email = kEmailSuportePadrao;
+    return QUrl(QStringLiteral("mailto:") + email);
 }
 
 QUrl enderecoManifesto() {

@@ -9,6 +9,11 @@
 // The maker's pages; only web addresses (http, https) are taken, anything else gives the default.
 QUrl enderecoSite();
 QUrl enderecoRedeSocial();
+QUrl enderecoDocWiki();
+QUrl enderecoSuporte();
+// A new message to the support address ("mailto:"); a setting that is not a plain e-mail
+// address gives the default.
+QUrl enderecoEmailSuporte();
 
 // The update manifest's address as set (the downloader accepts https only).
 QUrl enderecoManifesto();

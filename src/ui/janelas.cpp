@@ -2,6 +2,7 @@
 
 #include "ui/carregar.h"
 #include "ui/codigo.h"
+#include "ui/comandosauxiliares.h"
 #include "ui/configuracoes.h"
 #include "ui/cript.h"
 #include "ui/imgconf.h"
@@ -46,6 +47,7 @@ Janelas::Janelas(Documento& doc) {
         criar(m_sobre, frmSobre);
         criar(m_tradutor, frmTradutor);
         criar(m_cript, frmCript);
+        ligarComandosAuxiliares(*frmPrincipal);
         // The main window's first show hides it; the loading window then runs the start-up.
         QObject::connect(frmPrincipal, &TfrmPrincipal::primeiraExibicaoConcluida, frmCarregar,
                          &QWidget::show);
