@@ -1,5 +1,8 @@
 #include "ui/aberturainicial.h"
 
-// Opening presentations does not exist yet: the argument is ignored and start-up goes on with
-// the new presentation.
-void abrirNaInicializacao(TfrmPrincipal&, const QString&) {}
+#include "project/comandosprojeto.h"
+#include "ui/principal.h"
+
+void abrirNaInicializacao(TfrmPrincipal& principal, const QString& caminho) {
+    principal.comandos().abrirCaminho(caminho);
+}

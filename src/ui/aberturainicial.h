@@ -4,6 +4,6 @@
 
 class TfrmPrincipal;
 
-// Start-up open of the presentation named on the command line: loads it into the script and
-// stylesheet lines or throws Erro. Filled in by the project files commands.
+// Start-up open of the presentation named on the command line, into the document and the main
+// window, or throws Erro.
 void abrirNaInicializacao(TfrmPrincipal& principal, const QString& caminho);

@@ -12,11 +12,10 @@
 #include <QTextCursor>
 #include <cmath>
 
-#include "app/pastas.h"
 #include "document/carregamento.h"
 #include "document/documento.h"
 #include "document/erro.h"
-#include "platform/raiz.h"
+#include "project/localprojeto.h"
 #include "ui/aplicacao.h"
 #include "ui/botaoplano.h"
 #include "ui/desenhocena.h"
@@ -26,7 +25,7 @@
 #include "ui/principal.h"
 
 namespace {
-const QString kPastaImagens = QStringLiteral("IMG");
+const QString kCapa = QStringLiteral("CAPA");
 const QString kLinhaTransp = QStringLiteral("TRANSP%1");
 const QString kImagemIlegivel =
     QStringLiteral("Não foi possível abrir a imagem \"%1\": o arquivo não é uma imagem válida.");
@@ -65,13 +64,6 @@ void TfrmPrincipal::ajustarCenaAoTamanho() {
     });
 }
 
-QString TfrmPrincipal::pastaImagens() const {
-    if (projetoSalvo)
-        return dirProjeto.isEmpty() ? QString() : juntarCaminho(dirProjeto, kPastaImagens);
-    const QString temp = pastasDe(raizDadosUsuario()).dirTemp;
-    return temp.isEmpty() ? QString() : juntarCaminho(temp, kPastaImagens);
-}
-
 void TfrmPrincipal::ajustarPrevia() {
     // The area's size without scroll bars: right also while the window is hidden, when the
     // viewport has not followed the area yet.
@@ -103,7 +95,7 @@ void TfrmPrincipal::disporTransp(int tipo) {
 }
 
 void TfrmPrincipal::carregarTransp(int indice) {
-    const TranspCarregada t = decidirCarregamento(m_doc.roteiro(), indice, pastaImagens());
+    const TranspCarregada t = decidirCarregamento(m_doc.roteiro(), indice, m_local->pastaImagens());
     aplicarCarregamento(t);
     if (!t.erro.isEmpty()) throw Erro(t.erro);
     lblTranspAtual->setText(QString::number(SelecTransp->currentRow() + 1));
@@ -161,6 +153,11 @@ void TfrmPrincipal::aplicarConteudo(const TranspCarregada& t) {
         mmTranspCont->moveCursor(QTextCursor::End);
     }
     if (t.textoPrevia) alterarCena([&t](Cena& c) { c.texto.texto = *t.textoPrevia; });
+}
+
+void TfrmPrincipal::adicionarLinhaCapa() {
+    auto* capa = new QListWidgetItem(kCapa, SelecTransp);
+    capa->setData(Qt::DecorationRole, pixmapTipo(0));
 }
 
 void TfrmPrincipal::adicionarLinhaTransp(int numero, int tipo) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,10 +30,16 @@
 
 #include "document/documento.h"
 #include "document/estilo.h"
+#include "project/comandosprojeto.h"
+#include "project/localprojeto.h"
+#include "project/regrasprojeto.h"
+#include "ui/alvoprincipal.h"
 #include "ui/aplicacao.h"
 #include "ui/botaoplano.h"
+#include "ui/carregar.h"
 #include "ui/desenhocena.h"
 #include "ui/faixa.h"
+#include "ui/janelas.h"
 #include "ui/listacores.h"
 #include "ui/previatransp.h"
 #include "ui/retangulo.h"
@@ -44,7 +51,6 @@ const QString kAbaArquivo = QStringLiteral("Arquivo");
 const QString kAbaEditar = QStringLiteral("Editar");
 const QString kAbaVisualizar = QStringLiteral("Visualizar");
 const QString kAbaAjuda = QStringLiteral("Ajuda");
-const QString kCapa = QStringLiteral("CAPA");
 const QString kTranspAtual = QStringLiteral("Transparência atual:");
 const QString kDe = QStringLiteral("de");
 const QString kTituloApresentacao = QStringLiteral("Título da apresentação:");
@@ -367,7 +373,13 @@ QImage imagemTipo(int tipo) {
 }
 
 TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_doc(doc) {
+    : QWidget(parent, Qt::Window),
+      m_doc(doc),
+      m_local(std::make_unique<LocalProjeto>()),
+      m_alvo(std::make_unique<AlvoPrincipal>(*this)),
+      m_comandos(std::make_unique<ComandosProjeto>(
+          doc, *m_local, *m_alvo,
+          localizarBin(QCoreApplication::applicationDirPath(), QDir::currentPath()))) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(kTituloJanela);
 
@@ -378,6 +390,17 @@ TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
     criarBarraStatus();
 
     tmCopiaSeg = nomear(new QTimer(this), QStringLiteral("tmCopiaSeg"));
+    connect(tmCopiaSeg, &QTimer::timeout, this, &TfrmPrincipal::tmCopiaSegTimer);
+
+    const std::pair<BotaoPlano*, void (ComandosProjeto::*)()> comandosArquivo[] = {
+        {btNovoProj, &ComandosProjeto::novo},
+        {btAbrirProj, &ComandosProjeto::abrir},
+        {btSalvarProj, &ComandosProjeto::salvar},
+        {btSalvarComo, &ComandosProjeto::salvarComo}};
+    for (const auto& [botao, comando] : comandosArquivo)
+        connect(botao, &QAbstractButton::clicked, this, [this, comando] {
+            comoManipulador([this, comando] { (*m_comandos.*comando)(); });
+        });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -923,8 +946,7 @@ void TfrmPrincipal::exibirPelaPrimeiraVez() {
 
     transpAtual = 0;
     SelecTransp->setUpdatesEnabled(false);
-    auto* capa = new QListWidgetItem(kCapa, SelecTransp);
-    capa->setData(Qt::DecorationRole, pixmapTipo(0));
+    adicionarLinhaCapa();
     SelecTransp->setCurrentRow(0);
     SelecTransp->setUpdatesEnabled(true);
 
@@ -962,8 +984,27 @@ void TfrmPrincipal::changeEvent(QEvent* evento) {
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
+    // Cancel, and any failure on the way, keep the window and the presentation.
+    evento->ignore();
+    try {
+        if (!m_comandos->fechar()) return;
+    } catch (...) {
+        relatarExcecaoAtual();
+        return;
+    }
     evento->accept();
     QCoreApplication::quit();
+}
+
+void TfrmPrincipal::tmCopiaSegTimer() {
+    OpcoesCopiaSeg opcoes;
+    if (frmCarregar) {
+        opcoes.copiaAppData = frmCarregar->estado.copiaAppData;
+        opcoes.copiaNaoSalvas = frmCarregar->estado.copiaNaoSalvas;
+    }
+    opcoes.dirCopiaSeg = dirCopiaSeg;
+    // A failed backup is reported; the timer keeps running for the next one.
+    comoManipulador([this, &opcoes] { m_comandos->copiaSeguranca(opcoes); });
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "document/previa.h"
 
@@ -22,10 +23,13 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
+class AlvoPrincipal;
 class BotaoPlano;
+class ComandosProjeto;
 class Documento;
 class Faixa;
 class ListaCores;
+class LocalProjeto;
 class PreviaTransp;
 class Retangulo;
 struct TranspCarregada;
@@ -48,6 +52,9 @@ public:
     ~TfrmPrincipal() override;
 
     Documento& documento() { return m_doc; }
+    // Where the presentation lives, and the file commands acting on it and on this window.
+    LocalProjeto& local() { return *m_local; }
+    ComandosProjeto& comandos() { return *m_comandos; }
 
     // State
     int transpAtual = 0;
@@ -58,9 +65,6 @@ public:
     QRgb corFundoInicial = 0xFFFFFFFF;
     double tamFonteEfetivo = 16;
     double tamTituloEfetivo = 64;
-    // Where the presentation lives; its images are in the IMG folder beside the script.
-    bool projetoSalvo = false;
-    QString dirProjeto;
 
     // Title bar
     Retangulo* BarraNav = nullptr;
@@ -206,7 +210,6 @@ public:
     void atualizarBotoesDeslizar();
 
     // Preview and slide loading
-    QString pastaImagens() const;  // "/"-separated; empty when it cannot be found
     // Sizes and centres the preview for listaPrevTransp's format and computes the font sizes.
     void ajustarPrevia();
     // Fits the preview, then colours it and places its elements for `tipo` (the cover when
@@ -215,6 +218,8 @@ public:
     // Shows slide `indice` (0 = the cover) in the editing fields and the preview. Throws Erro;
     // the fields filled before the failure stay on screen.
     void carregarTransp(int indice);
+    // The slide list's first row: "CAPA" with the cover's picture.
+    void adicionarLinhaCapa();
     // Slide-list rows of slides: "TRANSP" followed by the number, with the type's picture.
     void adicionarLinhaTransp(int numero, int tipo);
     void definirTipoLinha(int linha, int tipo);
@@ -228,6 +233,7 @@ public:
     void vsTranspResize();
     void SelecTranspItemClick(int linha);
     void listaPrevTranspChange();
+    void tmCopiaSegTimer();
 
 signals:
     // The first show hid the window; the application then shows the loading window.
@@ -243,6 +249,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    friend class AlvoPrincipal;
+
     void criarBarraNav();
     void criarAbas();
     void criarFaixaArquivo();
@@ -271,6 +279,9 @@ private:
     static void comoManipulador(const std::function<void()>& manipulador);
 
     Documento& m_doc;
+    std::unique_ptr<LocalProjeto> m_local;
+    std::unique_ptr<AlvoPrincipal> m_alvo;
+    std::unique_ptr<ComandosProjeto> m_comandos;
     bool m_bordaSistema = true;
     QRgb m_corAjudaAutor = 0xFFFFFFFF;
     QList<Retangulo*> m_linhas;

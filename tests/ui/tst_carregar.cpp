@@ -17,6 +17,7 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "platform/seladora.h"
+#include "project/localprojeto.h"
 #include "support/ambientejanelas.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
@@ -133,7 +134,8 @@ void TstCarregar::sequenciaDeEtapas_data() {
     const Passo extensoes{QStringLiteral("Lendo extensões..."), 1500};
     const QString ajustando = QStringLiteral("Ajustando a interface...");
     const Passo final{QStringLiteral("Carregando..."), kParado};
-    const QStringList umArquivo{QStringLiteral("/tmp/apresentacao/TLCA.fvs")};
+    // Written into the test's own folder by the test, which puts the real path in its place.
+    const QStringList umArquivo{QStringLiteral("apresentacao/TLCA.fvs")};
 
     QTest::newRow("sem arquivo de configuração, sem argumento")
         << -1 << QStringList()
@@ -166,6 +168,15 @@ void TstCarregar::sequenciaDeEtapas() {
         p.estiloInterface = estilo;
         gravarConfig(gravarConfiguracao(p));
     }
+    if (!argumentos.isEmpty()) {
+        const QString pasta = juntarCaminho(raiz(), QStringLiteral("apresentacao"));
+        QVERIFY(QDir().mkpath(pasta));
+        gravarLinhas(juntarCaminho(pasta, QStringLiteral("TLCA.fvs")), Documento::roteiroInicial(),
+                     Codificacao::Utf8);
+        gravarLinhas(juntarCaminho(pasta, QStringLiteral("TLST.stl")), Documento::estiloInicial(),
+                     Codificacao::Utf8);
+        argumentos[0] = juntarCaminho(raiz(), argumentos.at(0));
+    }
     frmCarregar->definirArgumentos(argumentos);
 
     QList<Passo> obtidos;
@@ -175,6 +186,8 @@ void TstCarregar::sequenciaDeEtapas() {
     QVERIFY(m_amb->interacao.mensagens().isEmpty());
     QVERIFY(m_amb->interacao.erros().isEmpty());
     QCOMPARE(frmCarregar->estado.configEncontrada, estilo >= 0);
+    // The file named on the command line is the presentation now open.
+    QCOMPARE(frmPrincipal->local().projetoSalvo(), !argumentos.isEmpty());
 }
 
 void TstCarregar::pastasEModelos() {

@@ -17,6 +17,7 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "document/estilo.h"
+#include "project/localprojeto.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
 #include "ui/carregar.h"
@@ -91,8 +92,7 @@ private:
     TfrmPrincipal& abrir(const QStringList& roteiro, const QList<int>& tipos) {
         m_doc->substituir(Lista::Roteiro, roteiro);
         TfrmPrincipal& f = *m_frm;
-        f.projetoSalvo = true;
-        f.dirProjeto = m_pasta->path();
+        f.local().definirSalvo(m_pasta->path());
         f.show();
         f.resize(1400, 1000);
         f.show();
@@ -513,15 +513,14 @@ void TstEditor::corDaPrevia() {
 
 void TstEditor::pastaDeImagens() {
     TfrmPrincipal& f = *m_frm;
-    f.projetoSalvo = true;
-    f.dirProjeto = QStringLiteral("/projetos/Relatório");
-    QCOMPARE(f.pastaImagens(), QStringLiteral("/projetos/Relatório/IMG"));
+    f.local().definirSalvo(QStringLiteral("/projetos/Relatório"));
+    QCOMPARE(f.local().pastaImagens(), QStringLiteral("/projetos/Relatório/IMG"));
 
     // Unsaved: the workspace's image folder, where the cover's picture is found.
-    f.projetoSalvo = false;
+    f.local().definirNaoSalvo();
     const QString trabalho =
         pastasDe(m_pasta->filePath(QStringLiteral("dados"))).dirTemp + QStringLiteral("/IMG");
-    QCOMPARE(f.pastaImagens(), trabalho);
+    QCOMPARE(f.local().pastaImagens(), trabalho);
     QVERIFY(QDir().mkpath(trabalho));
     gravarImagem(trabalho + QStringLiteral("/CAPA.png"), 0xFF8B0000);
     QStringList roteiro = exemplo();

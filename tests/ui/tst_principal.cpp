@@ -9,11 +9,13 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "document/documento.h"
 #include "document/estilo.h"
+#include "project/textosprojeto.h"
 #include "support/interacaoroteirizada.h"
 #include "ui/botaoplano.h"
 #include "ui/faixa.h"
@@ -40,6 +42,7 @@ class TstPrincipal : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir m_dados;
     std::unique_ptr<InteracaoRoteirizada> m_interacao;
     std::unique_ptr<Documento> m_doc;
     std::unique_ptr<TfrmPrincipal> m_frm;
@@ -60,6 +63,12 @@ private:
     Faixa* faixa(const QString& nome) { return m_frm->findChild<Faixa*>(nome); }
 
 private slots:
+    void initTestCase() {
+        // No discards the per-user workspace: never the real one.
+        QVERIFY(m_dados.isValid());
+        qputenv("XDG_DATA_HOME", m_dados.path().toUtf8());
+    }
+
     void init() {
         m_interacao = std::make_unique<InteracaoRoteirizada>();
         m_doc = std::make_unique<Documento>();
@@ -252,11 +261,19 @@ private slots:
     void botoesDaJanela() {
         QFETCH(QString, botao);
         TfrmPrincipal& f = janelaExibida();
+        const bool fechar = botao != QLatin1String("btMinimizar");
+        // Closing asks whether to save first; No ends the program without saving.
+        if (fechar) m_interacao->responder(Resposta::Nao);
         QTest::mouseClick(f.findChild<QAbstractButton*>(botao), Qt::LeftButton);
-        if (botao == QLatin1String("btMinimizar"))
+        if (!fechar) {
             QTRY_VERIFY(f.windowState() & Qt::WindowMinimized);
-        else
-            QTRY_VERIFY(!f.isVisible());
+            return;
+        }
+        QTRY_VERIFY(!f.isVisible());
+        QCOMPARE(m_interacao->pedidos().size(), 1);
+        QCOMPARE(m_interacao->pedidos().at(0).tipo, QStringLiteral("perguntar"));
+        QCOMPARE(m_interacao->pedidos().at(0).texto, TextoProjeto::PerguntaFechar);
+        m_interacao->limpar();
     }
 
     void abas_data() {
@@ -540,7 +557,8 @@ private slots:
         QCOMPARE(f.spClique->geometry(), b->geometry());
         const QObjectList irmaos = b->parentWidget()->children();
         QVERIFY(irmaos.indexOf(f.spClique) < irmaos.indexOf(b));  // behind the picture
-        QTest::mouseRelease(b, Qt::LeftButton);
+        // Released off the picture, so that the file command itself does not run.
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-5, -5));
         QVERIFY(f.spClique->isHidden());
     }
 
