@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +13,24 @@ const QString kSim = QStringLiteral("Sim");
 const QString kNao = QStringLiteral("Não");
 const QString kCancelar = QStringLiteral("Cancelar");
 const QString kOk = QStringLiteral("OK");
+
+// The project-folder dialog: a save dialog whose answer is a folder, new or existing. Qt's own
+// would enter an existing folder typed as the name; here that name is the answer.
+class DialogoPastaProjeto : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto* nome = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList escolhidos = selectedFiles();
+        if (nome && !nome->text().isEmpty() && !escolhidos.isEmpty() &&
+            QFileInfo(escolhidos.first()).isDir()) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 void caixaSimples(QMessageBox::Icon icone, const QString& texto) {
     QMessageBox caixa(icone, kTituloAplicacao, texto, QMessageBox::Ok);
@@ -59,14 +79,33 @@ void InteracaoQt::erro(const QString& texto) {
 
 QString InteracaoQt::abrirArquivo(const QString& titulo, const QString& filtro,
                                   const QString& pastaInicial) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, pastaInicial,
-                                        filtroQt(filtro));
+    QFileDialog dialogo(QApplication::activeWindow(), titulo);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setNameFilter(filtroQt(filtro));
+    // Given a folder the dialog starts there; anything else is the name it proposes.
+    if (QFileInfo(pastaInicial).isDir())
+        dialogo.setDirectory(pastaInicial);
+    else if (!pastaInicial.isEmpty())
+        dialogo.selectFile(pastaInicial);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString InteracaoQt::salvarArquivo(const QString& titulo, const QString& filtro,
                                    const QString& nomeInicial) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, nomeInicial,
-                                        filtroQt(filtro));
+    if (!filtro.isEmpty())
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, nomeInicial,
+                                            filtroQt(filtro));
+    // No filter: the answer is the project folder, typed as a name.
+    DialogoPastaProjeto dialogo(QApplication::activeWindow(), titulo);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!nomeInicial.isEmpty()) dialogo.selectFile(nomeInicial);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString InteracaoQt::escolherPasta(const QString& titulo, const QString& pastaInicial) {
