@@ -6,7 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "document/erro.h"
+#include "platform/seladora.h"
+#include "project/comandosprojeto.h"
+#include "ui/aplicacao.h"
 #include "ui/janelas.h"
+#include "ui/principal.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Criptografia");
@@ -17,6 +22,9 @@ const QString kOriginal = QStringLiteral("Original");
 const QString kSenha = QStringLiteral("Senha");
 const QString kSalvarEncriptado = QStringLiteral("Salvar encriptado");
 const QString kCancelar = QStringLiteral("Cancelar");
+// An empty password would give files anyone can decrypt.
+const QString kSemSenha =
+    QStringLiteral("Informe a senha: sem ela a apresentação não pode ser criptografada.");
 
 constexpr int kLargura = 561;
 constexpr int kAltura = 164;
@@ -62,6 +70,36 @@ TfrmCript::TfrmCript(QWidget* parent)
     btCancelar = criar<QPushButton>("btCancelar", {160, 120, 121, 33}, this);
     btCancelar->setText(kCancelar);
     connect(btCancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(Button1, &QPushButton::clicked, this, &TfrmCript::Button1Click);
+}
+
+void TfrmCript::Button1Click() {
+    hide();
+    try {
+        salvarEncriptado();
+    } catch (...) {
+        relatarExcecaoAtual();
+    }
+}
+
+void TfrmCript::salvarEncriptado() {
+    if (!frmPrincipal) return;
+    ComandosProjeto& comandos = frmPrincipal->comandos();
+    ComandosProjeto::EmCurso emCurso(comandos);
+    const QString titulo = frmPrincipal->documento().roteiro().value(0);
+    _Decript_BasicoS(edtOrig->text(), edtSenha->text(), titulo);
+    if (edtSenha->text().isEmpty()) throw Erro(kSemSenha);
+
+    // Copies are encrypted, with the keys as they are now; the document keeps its plain lines.
+    const auto cifrar = [this](Lista, const QStringList& linhas) {
+        QStringList cifradas = linhas;
+        _Cript_BasicoM(edtOrig->text(), edtSenha->text(), cifradas);
+        return cifradas;
+    };
+    if (comandos.perguntarExportacao())
+        comandos.exportar(titulo, cifrar);
+    else
+        comandos.salvarComoEdicao(titulo, cifrar);
 }
 
 void TfrmCript::aplicarEsquemaClaro() {

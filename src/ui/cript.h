@@ -27,4 +27,12 @@ public:
     QPushButton* btCancelar = nullptr;
 
     void aplicarEsquemaClaro();
+
+    // Hides the window and saves or exports the main window's presentation with its script
+    // and stylesheet encrypted with the two keys; the document itself stays plain. Failures
+    // are reported as the top-level handler does.
+    void Button1Click();
+
+private:
+    void salvarEncriptado();
 };
