@@ -9,23 +9,11 @@
 #include "app/pastas.h"
 #include "document/documento.h"
 #include "document/erro.h"
+#include "support/arquivosteste.h"
 #include "support/interacaoroteirizada.h"
 
 namespace {
 const QLocale kPtBr(QLocale::Portuguese, QLocale::Brazil);
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<ausente>");
-    return f.readAll();
-}
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray emLatin1(const QStringList& linhas) {
     QByteArray b;

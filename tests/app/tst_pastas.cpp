@@ -7,21 +7,9 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "platform/raiz.h"
+#include "support/arquivosteste.h"
 
 namespace {
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<ausente>");
-    return f.readAll();
-}
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray hifens(int n) {
     return QByteArray(n, '-');
 }

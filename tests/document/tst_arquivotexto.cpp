@@ -5,6 +5,7 @@
 
 #include "document/arquivotexto.h"
 #include "document/erro.h"
+#include "support/arquivosteste.h"
 
 Q_DECLARE_METATYPE(Codificacao)
 
@@ -21,17 +22,6 @@ QByteArray utf16(const QString& texto, QSysInfo::Endian ordem) {
         bytes.append(ordem == QSysInfo::LittleEndian ? alto : baixo);
     }
     return bytes;
-}
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Makes writes past `bytes` fail with EFBIG instead of killing the process; root ignores

@@ -15,22 +15,10 @@
 
 #include "document/erro.h"
 #include "platform/arquivos.h"
+#include "support/arquivosteste.h"
 #include "support/limitearquivo.h"
 
 namespace {
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<ausente>");
-    return f.readAll();
-}
-
 QByteArray lerLink(const QString& link) {
     QByteArray alvo(4096, Qt::Uninitialized);
     const ssize_t n = ::readlink(QFile::encodeName(link).constData(), alvo.data(), alvo.size());

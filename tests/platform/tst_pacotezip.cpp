@@ -16,6 +16,7 @@
 
 #include "document/erro.h"
 #include "platform/pacotezip.h"
+#include "support/arquivosteste.h"
 #include "support/limitearquivo.h"
 
 namespace {
@@ -43,18 +44,6 @@ struct EntradaLida {
     qint64 tamanho;
     QByteArray conteudo;
 };
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
 
 void mudarData(const QString& caminho, const QDateTime& quando) {
     QFile f(caminho);

@@ -6,6 +6,7 @@
 
 #include "document/erro.h"
 #include "platform/trava.h"
+#include "support/arquivosteste.h"
 
 namespace {
 // Another program taking the same kind of lock.
@@ -27,17 +28,6 @@ fcntl.flock(f, fcntl.LOCK_EX)
 print('travado', flush=True)
 sys.stdin.read()
 )";
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
 
 // True when a separate process can take the lock right now.
 bool outroProcessoTrava(const QString& caminho) {
