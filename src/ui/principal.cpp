@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -402,6 +403,15 @@ TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
             comoManipulador([this, comando] { (*m_comandos.*comando)(); });
         });
 
+    // Clicks, key releases and leaving the fields reach their handlers through eventFilter.
+    for (QObject* campo : std::initializer_list<QObject*>{edtApresTitulo, edtApresAutor,
+                                                          edTranspTitulo, mmTranspCont,
+                                                          mmTranspCont->viewport()})
+        campo->installEventFilter(this);
+    conectarApresentacao();
+    conectarPainelTransp();
+    conectarImagens();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -643,11 +653,6 @@ void TfrmPrincipal::criarFaixaArquivo() {
     baTamFonte->setGeometry(1232, 80, 241, 19);
     baTamFonte->setRange(80, 640);
     baTamFonte->setValue(160);
-    // Each follows the other; setting the value a control already has does nothing more.
-    connect(edtTamFonte, &QDoubleSpinBox::valueChanged, baTamFonte,
-            [this](double valor) { baTamFonte->setValue(qRound(valor * 10)); });
-    connect(baTamFonte, &QSlider::valueChanged, edtTamFonte,
-            [this](int valor) { edtTamFonte->setValue(valor / 10.0); });
 
     brArquivo->definirMarcador(lblAjustesAdicionais);
     m_linhas << vpLinha3 << vpLinha5 << vpLinha7;
@@ -1024,6 +1029,31 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         atualizarBarraTipos();
     } else if (objeto == btAjudaAutor && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
         btAjudaAutor->definirCorTexto(tipo == QEvent::FocusIn ? kAzul : m_corAjudaAutor);
+    } else if (tipo == QEvent::FocusOut) {
+        // Leaving a field means moving to another control of this window: a dialog popping up
+        // or another window taking over is not the user leaving the field.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            if (objeto == edtApresTitulo)
+                comoManipulador([this] { edtApresTituloExit(); });
+            else if (objeto == edtApresAutor)
+                comoManipulador([this] { edtApresAutorExit(); });
+            else if (objeto == edTranspTitulo)
+                comoManipulador([this] { edTranspTituloExit(); });
+            else if (objeto == mmTranspCont)
+                comoManipulador([this] { mmTranspContExit(); });
+        }
+    } else if (tipo == QEvent::MouseButtonPress) {
+        if (objeto == edtApresTitulo)
+            comoManipulador([this] { edtApresTituloClick(); });
+        else if (mmTranspCont && objeto == mmTranspCont->viewport())
+            comoManipulador([this] { mmTranspContClick(); });
+    } else if (tipo == QEvent::KeyRelease && objeto == mmTranspCont) {
+        // A failure while copying the text to the preview is ignored on a key release.
+        try {
+            mmTranspContKeyUp();
+        } catch (...) {
+        }
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -235,6 +235,48 @@ public:
     void listaPrevTranspChange();
     void tmCopiaSegTimer();
 
+    // Presentation settings: title, authors, colours, border/whole/font boxes, options, size
+    void edtApresTituloClick();
+    void edtApresTituloTyping();
+    void edtApresTituloExit();
+    void edtApresAutorTyping();
+    void edtApresAutorExit();
+    void btAjudaAutorClick();
+    void listaCorApresentaChange();
+    void listaCorTextoChange();
+    void cbBordaChange();
+    void cbTodosChange();
+    void cbFonteChange();
+    void opMostrarTLTranspChange();
+    void opMostrarLogoTLChange();
+    void opMostrarDataAtualChange();
+    void baTamFonteTracking();
+    void edtTamFonteChange();
+
+    // Slide panel: type strip, create/change/save/clear/delete, title and content fields
+    int tipoSelecionado = 1;
+    void tpTipoClick(int tipo);  // tpTipo1Click .. tpTipo7Click
+    void btCriarTranspClick();
+    void btModTranspClick();
+    void btSalvarDadosClick();
+    void btLimpDadosClick();
+    void btExcluirTranspClick();
+    void edTranspTituloTyping();
+    void edTranspTituloExit();
+    void mmTranspContClick();
+    void mmTranspContKeyUp();
+    void mmTranspContExit();
+    // Slide operations over the script, keeping the slide list in step.
+    void criarTransp();
+    void mudarTipoTransp(int n, int tipo);
+    void salvarDadosTransp(int n);
+    void excluirTransp(int n);
+
+    // Image group and the caption dialog
+    void btSelecImagemClick();
+    void btExcluidadosClick();
+    void btOpImgTranspClick();
+
 signals:
     // The first show hid the window; the application then shows the loading window.
     void primeiraExibicaoConcluida();
@@ -250,6 +292,11 @@ protected:
 
 private:
     friend class AlvoPrincipal;
+
+    // Each group of handlers connects its own controls.
+    void conectarApresentacao();
+    void conectarPainelTransp();
+    void conectarImagens();
 
     void criarBarraNav();
     void criarAbas();
