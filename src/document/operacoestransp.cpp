@@ -99,9 +99,9 @@ void gravarDadosBloco(QStringList& roteiro, int n, const DadosTransp& dados,
     roteiro = r;
 }
 
-bool removerTransp(QStringList& roteiro, int n) {
+int removerTransp(QStringList& roteiro, int n) {
     const int h = localizarBloco(roteiro, n);
-    if (h < 0) return false;
+    if (h < 0) return -1;
     QStringList r = roteiro;
     const int fim = localizarFimBloco(r, h);
     r.remove(h, fim - h + 1);
@@ -117,7 +117,7 @@ bool removerTransp(QStringList& roteiro, int n) {
         ++a;
     }
     roteiro = r;
-    return true;
+    return a - n - 1;
 }
 
 QStringList linhasDaMemo(const QString& texto) {

@@ -45,9 +45,9 @@ void gravarDadosBloco(QStringList& roteiro, int n, const DadosTransp& dados,
                       const std::function<void(int)>& disporLeiaute);
 
 // Removes slide n's block (its comment lines too) and renumbers the later slides' headers and
-// image lines, so each keeps its own picture once its files are renamed. False, with the script
-// unchanged, when slide n has no header.
-bool removerTransp(QStringList& roteiro, int n);
+// image lines, so each keeps its own picture once its files are renamed. Gives how many slides
+// were renumbered (n + 1 onwards), or -1 with the script unchanged when slide n has no header.
+int removerTransp(QStringList& roteiro, int n);
 
 // The memo's lines as a line list keeps them: a final line break does not add an empty line.
 QStringList linhasDaMemo(const QString& texto);

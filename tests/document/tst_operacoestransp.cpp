@@ -113,7 +113,8 @@ void TstOperacoesTransp::mudarTipoFalha_data() {
     QTest::newRow("sem cabeçalho") << comBlocos({bloco(1, 1, "a")});
     QTest::newRow("tipo não inteiro") << comBlocos({bloco(1, 1, "a"), bloco(2, 1, "b")})
                                              .replaceInStrings(QRegularExpression("^1$"), "x");
-    QTest::newRow("cabeçalho na última linha") << Documento::roteiroInicial() + QStringList{"$TRANSP2"};
+    QTest::newRow("cabeçalho na última linha")
+        << Documento::roteiroInicial() + QStringList{"$TRANSP2"};
 }
 
 void TstOperacoesTransp::mudarTipoFalha() {
@@ -211,6 +212,7 @@ void TstOperacoesTransp::excluir_data() {
     QTest::addColumn<QStringList>("roteiro");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("esperado");
+    QTest::addColumn<int>("renumeradas");
     const QStringList b1 = bloco(1, 1, "um", "..\\IMG\\TRANSP1.png");
     QStringList b2 = bloco(2, 2, "dois", "..\\IMG\\TRANSP2.jpg");
     b2.insert(3, "// comentário do bloco");
@@ -218,26 +220,28 @@ void TstOperacoesTransp::excluir_data() {
     const QStringList b4 = bloco(4, 4, "quatro");
     QTest::newRow("2 de 4") << comBlocos({b1, b2, b3, b4}) << 2
                             << comBlocos({b1, bloco(2, 3, "três", "..\\IMG\\TRANSP2.jpeg"),
-                                          bloco(3, 4, "quatro")});
-    QTest::newRow("a última") << comBlocos({b1, b2, b3, b4}) << 4 << comBlocos({b1, b2, b3});
-    QTest::newRow("a única") << comBlocos({b1}) << 1 << Documento::roteiroInicial();
+                                          bloco(3, 4, "quatro")})
+                            << 2;
+    QTest::newRow("a última") << comBlocos({b1, b2, b3, b4}) << 4 << comBlocos({b1, b2, b3}) << 0;
+    QTest::newRow("a única") << comBlocos({b1}) << 1 << Documento::roteiroInicial() << 0;
     // A line that only looks like another slide's image is left as it is.
     QTest::newRow("imagem de outro número")
         << comBlocos({b1, bloco(2, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1
-        << comBlocos({bloco(1, 1, "d", "..\\IMG\\TRANSP22.png")});
+        << comBlocos({bloco(1, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1;
 }
 
 void TstOperacoesTransp::excluir() {
     QFETCH(QStringList, roteiro);
     QFETCH(int, n);
     QFETCH(QStringList, esperado);
-    QVERIFY(removerTransp(roteiro, n));
+    QFETCH(int, renumeradas);
+    QCOMPARE(removerTransp(roteiro, n), renumeradas);
     QCOMPARE(roteiro, esperado);
 }
 
 void TstOperacoesTransp::excluirSemCabecalho() {
     QStringList r = exemplo();
-    QVERIFY(!removerTransp(r, 3));
+    QCOMPARE(removerTransp(r, 3), -1);
     QCOMPARE(r, exemplo());
     // A later block without its end stops the delete before anything changes.
     QStringList semFim = exemplo().mid(0, 21);
