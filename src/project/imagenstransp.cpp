@@ -27,6 +27,8 @@ QStringList arquivosImagemTransp(const QString& pasta, int n) {
 
 QStringList renumerarImagensTransp(const QString& pasta, int excluida, int total) {
     QStringList alterados;
+    // No image folder is known: an empty path would be the working directory.
+    if (pasta.isEmpty()) return alterados;
     for (const QString& arquivo : arquivosImagemTransp(pasta, excluida)) {
         excluirArquivo(arquivo);
         alterados << arquivo;

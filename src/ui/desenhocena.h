@@ -22,6 +22,11 @@ public:
     // The picture in `caminho`; a null image when the file is missing or not a picture.
     QImage imagem(const QString& caminho);
 
+    // Drops the picture of a file renamed or deleted by the program: a new file taking its name
+    // may have the same size and time.
+    void esquecer(const QString& caminho) { m_entradas.remove(caminho); }
+    void esquecerTudo() { m_entradas.clear(); }
+
     // How many files have been decoded so far.
     int decodificacoes() const { return m_decodificacoes; }
 
