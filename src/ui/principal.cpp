@@ -811,6 +811,9 @@ void TfrmPrincipal::criarFaixaVisualizar() {
     }
     connect(listaPrevTransp, &QListWidget::currentRowChanged, this,
             &TfrmPrincipal::listaPrevTranspChange);
+    // A click on the row already chosen reloads the slide too.
+    connect(listaPrevTransp, &QListWidget::itemClicked, this,
+            &TfrmPrincipal::listaPrevTranspChange);
     vpVisualizar = criarSeparador(c, QStringLiteral("vpVisualizar"), 240, 121);
 
     lblCorTansp =

@@ -656,15 +656,16 @@ void TstEditor::pressaoNaFaixaEditar_data() {
     QTest::addColumn<QString>("alvo");
     QTest::addColumn<QRgb>("normal");
     QTest::addColumn<QRgb>("pressionada");
+    QTest::addColumn<QString>("pedido");  // what the click asks or tells, on the cover
     const QRgb azul = 0xFF0000CD;
     const QRgb turquesa = 0xFF40E0D0;
     QTest::newRow("limpar") << "btLimpDados"
-                            << "btLimpDados" << azul << turquesa;
+                            << "btLimpDados" << azul << turquesa << "perguntar";
     QTest::newRow("salvar pelo rótulo") << "btSalvarDados"
-                                        << "lblBtSalvarDados" << azul << turquesa;
+                                        << "lblBtSalvarDados" << azul << turquesa << "mensagem";
     QTest::newRow("excluir pelo rótulo")
         << "btExcluirTransp"
-        << "lblBtExcluirTransp" << QRgb(0xFFFF0000) << QRgb(0xFFFF6347);
+        << "lblBtExcluirTransp" << QRgb(0xFFFF0000) << QRgb(0xFFFF6347) << "erro";
 }
 
 void TstEditor::pressaoNaFaixaEditar() {
@@ -672,6 +673,7 @@ void TstEditor::pressaoNaFaixaEditar() {
     QFETCH(QString, alvo);
     QFETCH(QRgb, normal);
     QFETCH(QRgb, pressionada);
+    QFETCH(QString, pedido);
     TfrmPrincipal& f = abrir(exemplo(), {1});
     f.brEditar->definirDeslocamento(f.brEditar->larguraConteudo());
     auto* b = f.findChild<BotaoPlano*>(botao);
@@ -682,8 +684,13 @@ void TstEditor::pressaoNaFaixaEditar() {
     QCOMPARE(b->corAtual(), normal);
     QTest::mousePress(janela, Qt::LeftButton, {}, ponto);
     QCOMPARE(b->corAtual(), pressionada);
+    if (pedido == "perguntar") m_interacao->responder(Resposta::Nao);
     QTest::mouseRelease(janela, Qt::LeftButton, {}, ponto);
     QCOMPARE(b->corAtual(), normal);
+    // The release is the click: it reaches the button's handler, also through the label.
+    QCOMPARE(m_interacao->pedidos().size(), 1);
+    QCOMPARE(m_interacao->pedidos().first().tipo, pedido);
+    m_interacao->limpar();
 }
 
 void TstEditor::inicioMostraACapa() {
