@@ -1,11 +1,13 @@
 #include "ui/alvoprincipal.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <QSlider>
 
 #include "document/documento.h"
 #include "document/erro.h"
@@ -60,28 +62,36 @@ void AlvoPrincipal::limparTituloTransp() {
 void AlvoPrincipal::aplicarEstilo() {
     TfrmPrincipal& f = m_principal;
     const EstiloAplicado e = decidirEstilo(f.m_doc.estilo());
+    // A control set here runs its change handling only when its state really changes; that
+    // handling writes the value back and may refuse a colour equal to the other list's.
     if (e.corTransp) {
         const quint32 cor = *e.corTransp;
-        f.listaCorApresenta->definirCor(cor);
         f.alterarCena([cor](Cena& c) { c.corFundo = cor; });
+        f.listaCorApresenta->definirCor(cor);
     }
     if (e.borda) {
-        f.cbBorda->setChecked(*e.borda);
         const quint32 cor = *e.borda && e.corTransp ? *e.corTransp : f.corPadrao;
         f.alterarCena([cor](Cena& c) { c.corBorda = cor; });
+        f.cbBorda->setChecked(*e.borda);
     }
     if (e.fonte) {
-        f.cbTodos->setChecked(*e.fonte);
-        f.cbFonte->setChecked(*e.fonte);
         const quint32 cor = *e.fonte && e.corFonte ? *e.corFonte : f.corPadrao;
-        f.listaCorTexto->definirCor(cor);
         f.alterarCena([cor](Cena& c) {
             c.titulo.cor = cor;
             c.texto.cor = cor;
             c.legenda.cor = cor;
         });
+        f.listaCorTexto->definirCor(cor);
+        f.cbTodos->setChecked(*e.fonte);
+        f.cbFonte->setChecked(*e.fonte);
     }
-    if (e.tamanhoFonte) f.definirTamanhoFonte(double(*e.tamanhoFonte));
+    if (e.tamanhoFonte) {
+        const double tamanho = double(*e.tamanhoFonte);
+        f.alterarCena([tamanho](Cena& c) { c.texto.tamanho = tamanho; });
+        f.edtTamFonte->setValue(tamanho);
+        // The bar counts tenths and cannot go beyond the box's range.
+        f.baTamFonte->setValue(qRound(f.edtTamFonte->value() * 10));
+    }
     if (e.mostrarTransp) f.opMostrarTLTransp->setChecked(*e.mostrarTransp);
     if (e.mostrarLogo) f.opMostrarLogoTL->setChecked(*e.mostrarLogo);
     if (e.mostrarData) f.opMostrarDataAtual->setChecked(*e.mostrarData);

@@ -1121,9 +1121,12 @@ void TfrmPrincipal::vsTranspResize() {
 }
 
 void TfrmPrincipal::definirTamanhoFonte(double tamanho) {
-    edtTamFonte->setValue(tamanho);
     alterarCena([tamanho](Cena& c) { c.texto.tamanho = tamanho; });
     tamFonteEfetivo = tamanho;
+    // Last, so that the size controls' own handling runs as for the user's change, when the
+    // value changes.
+    edtTamFonte->setValue(tamanho);
+    baTamFonte->setValue(qRound(edtTamFonte->value() * 10));
 }
 
 void TfrmPrincipal::atualizarBarraTipos() {
