@@ -1,10 +1,17 @@
 #include "ui/imgconf.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
+#include "document/capa.h"
+#include "document/documento.h"
+#include "ui/aplicacao.h"
 #include "ui/botaoplano.h"
 #include "ui/janelas.h"
+#include "ui/previatransp.h"
+#include "ui/principal.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Configurações de imagem");
@@ -21,6 +28,15 @@ constexpr QRgb kBranco = 0xFFFFFFFF;
 constexpr QRgb kPreto = 0xFF000000;
 constexpr QRgb kAzulMedio = 0xFF0000CD;
 constexpr QRgb kTurquesa = 0xFF40E0D0;
+
+// Runs an event handler: a failure is reported and the dialog goes on.
+void comoManipulador(const std::function<void()>& manipulador) {
+    try {
+        manipulador();
+    } catch (...) {
+        relatarExcecaoAtual();
+    }
+}
 }  // namespace
 
 TfrmImgConf::TfrmImgConf(QWidget* parent)
@@ -59,6 +75,10 @@ TfrmImgConf::TfrmImgConf(QWidget* parent)
         ->setForegroundRole(QPalette::WindowText);
 
     definirCores(kLaranja, kBranco);
+
+    edtImgLeg->installEventFilter(this);
+    connect(btSalvar, &BotaoPlano::clicked, this,
+            [this] { comoManipulador([this] { btSalvarClick(); }); });
 }
 
 void TfrmImgConf::definirCores(QRgb fundo, QRgb texto) {
@@ -77,4 +97,49 @@ void TfrmImgConf::aplicarEsquemaClaro() {
 void TfrmImgConf::showEvent(QShowEvent* evento) {
     centrarNaPrincipal(*this);
     QWidget::showEvent(evento);
+    if (!evento->spontaneous()) FormShow();
+}
+
+bool TfrmImgConf::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == edtImgLeg && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            comoManipulador([this, tecla] { edtImgLegKeyDown(tecla); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrmImgConf::FormShow() {
+    edtImgLeg->setFocus();
+    edtImgLeg->deselect();
+    edtImgLeg->setCursorPosition(int(edtImgLeg->text().size()));
+}
+
+void TfrmImgConf::edtImgLegKeyDown(int tecla) {
+    // The main keyboard's Enter and the keypad's are the same key to the user.
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) salvarLegenda();
+}
+
+void TfrmImgConf::btSalvarClick() {
+    salvarLegenda();
+}
+
+void TfrmImgConf::salvarLegenda() {
+    const QString legenda = edtImgLeg->text();
+    if (frmPrincipal) {
+        Documento& doc = frmPrincipal->documento();
+        // The cover's line is found first, so a script without it changes nothing at all.
+        const int linha =
+            transpLegenda == 0 ? linhaCampoCapa(doc.roteiro(), CampoCapa::Legenda) : -1;
+        PreviaTransp& previa = *frmPrincipal->vsTransp;
+        Cena cena = previa.cena();
+        cena.legenda.texto = legenda;
+        cena.legenda.visivel = !legenda.isEmpty();
+        previa.definirCena(cena);
+        // An emptied caption is stored as an empty field, so it stays gone on the next load.
+        if (linha >= 0) doc.definirLinha(Lista::Roteiro, linha, linhaLegenda(legenda));
+    }
+    close();
 }

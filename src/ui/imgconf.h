@@ -23,8 +23,18 @@ public:
 
     void aplicarEsquemaClaro();
 
+    // Handlers, public so that tests can run them as the events do
+    void FormShow();
+    void edtImgLegKeyDown(int tecla);
+    void btSalvarClick();
+    // Applies the typed caption to the preview (and to the cover's caption line when the
+    // dialog was opened for the cover), then closes the dialog. Throws Erro with nothing
+    // changed and the dialog open when the cover's caption line cannot be found.
+    void salvarLegenda();
+
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void definirCores(QRgb fundo, QRgb texto);
