@@ -13,6 +13,7 @@
 #include "platform/arquivos.h"
 #include "platform/interacao.h"
 #include "project/localprojeto.h"
+#include "ui/desenhocena.h"
 #include "ui/imgconf.h"
 #include "ui/janelas.h"
 #include "ui/previatransp.h"
@@ -56,6 +57,9 @@ void TfrmPrincipal::btSelecImagemClick() {
         const QString copia = QDir(pasta).filePath(nomeCopiaImagem(transp, escolhido));
         const int linha = capa ? linhaCampoCapa(m_doc.roteiro(), CampoCapa::Imagem) : -1;
         copiarArquivo(escolhido, copia);
+        // The copy keeps the source's time: another picture of the same size copied over an
+        // earlier one would otherwise pass for it in the cache.
+        cacheImagens().esquecer(copia);
         if (capa)
             m_doc.definirLinha(Lista::Roteiro, linha, linhaImagemCapa(extensaoArquivo(escolhido)));
         caminho = copia;

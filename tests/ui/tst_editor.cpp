@@ -28,7 +28,10 @@
 #include "ui/principal.h"
 
 namespace {
-const QString kSeparador = Documento::roteiroInicial().at(2);
+// Read when used: the document's own texts may not exist yet while this file's are made.
+QString separador() {
+    return Documento::roteiroInicial().at(2);
+}
 const QString kTituloTransp = QStringLiteral("Resultados");
 const QString kLegendaTransp = QStringLiteral("Vendas por região");
 const QStringList kConteudoTransp = {QStringLiteral("As vendas cresceram no segundo semestre."),
@@ -38,7 +41,7 @@ const QStringList kConteudoTransp = {QStringLiteral("As vendas cresceram no segu
 QStringList exemplo() {
     return QStringList{QStringLiteral("Relatório anual"),
                        QStringLiteral("Rud Roror, Varad Rora"),
-                       kSeparador,
+                       separador(),
                        QStringLiteral("$CAPA"),
                        QStringLiteral("..\\IMG\\CAPA.jpg"),
                        QStringLiteral("*.*"),
@@ -482,7 +485,7 @@ void TstEditor::corDaPrevia() {
     QFETCH(QRgb, contorno);
     const QStringList roteiro = {QStringLiteral("Apresentação sem título"),
                                  QStringLiteral("Tramontela"),
-                                 kSeparador,
+                                 separador(),
                                  QStringLiteral("$CAPA"),
                                  QStringLiteral("*.*"),
                                  QStringLiteral("*.*"),

@@ -147,7 +147,11 @@ private slots:
         TfrmPrincipal& f = *m_frm;
         const int iTam = localizarEstilo(m_doc->estilo(), ChaveEstilo::TamFonte);
         m_doc->definirLinha(Lista::Estilo, iTam, linhaTamanho);
-        f.listaCorApresenta->definirCor(corTema);
+        {
+            // Only the list: the preview keeps the design's fill, which the first show records.
+            const QSignalBlocker bloqueio(f.listaCorApresenta);
+            f.listaCorApresenta->definirCor(corTema);
+        }
         QSignalSpy concluida(&f, &TfrmPrincipal::primeiraExibicaoConcluida);
 
         f.show();
