@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <tuple>
 
 #include "document/documento.h"
 #include "document/estilo.h"
@@ -301,14 +302,14 @@ void desenharDisquete(QPainter& p, const QRectF& r) {
                       r.height() * 0.45));
 }
 
-// The pictures of the file-command buttons: a white symbol over its caption.
-QPixmap desenharComando(Comando comando, const QString& legenda) {
+// The pictures of the file-command buttons: a symbol over its caption, in one colour.
+QPixmap desenharComando(Comando comando, const QString& legenda, QRgb cor) {
     const QSize tamanho(146, 210);
     QPixmap pixmap(tamanho);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor::fromRgba(cor), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QRectF simbolo(28, 24, 90, 90);
     switch (comando) {
         case Comando::Salvar:
@@ -404,9 +405,8 @@ TfrmPrincipal::TfrmPrincipal(Documento& doc, QWidget* parent)
         });
 
     // Clicks, key releases and leaving the fields reach their handlers through eventFilter.
-    for (QObject* campo : std::initializer_list<QObject*>{edtApresTitulo, edtApresAutor,
-                                                          edTranspTitulo, mmTranspCont,
-                                                          mmTranspCont->viewport()})
+    for (QObject* campo : std::initializer_list<QObject*>{
+             edtApresTitulo, edtApresAutor, edTranspTitulo, mmTranspCont, mmTranspCont->viewport()})
         campo->installEventFilter(this);
     conectarApresentacao();
     conectarPainelTransp();
@@ -605,30 +605,21 @@ void TfrmPrincipal::criarFaixaArquivo() {
     spClique =
         criarRetangulo(c, QStringLiteral("spClique"), {}, kLaranjaEscuro, kLaranjaEscuro, true);
     spClique->hide();
-    struct Comandos {
-        BotaoPlano** botao;
-        const char* nome;
-        Comando comando;
-        QString legenda;
-    };
-    const Comandos comandos[] = {
-        {&btSalvarProj, "btSalvarProj", Comando::Salvar, kImgSalvar},
-        {&btSalvarComo, "btSalvarComo", Comando::SalvarComo, kImgSalvarComo},
-        {&btSalvarCript, "btSalvarCript", Comando::Criptografar, kImgCriptografar},
-        {&btAbrirProj, "btAbrirProj", Comando::Abrir, kImgAbrir},
-        {&btNovoProj, "btNovoProj", Comando::Novo, kImgNovo},
-    };
+    BotaoPlano** const botoes[] = {&btSalvarProj, &btSalvarComo, &btSalvarCript, &btAbrirProj,
+                                   &btNovoProj};
+    const char* const nomes[] = {"btSalvarProj", "btSalvarComo", "btSalvarCript", "btAbrirProj",
+                                 "btNovoProj"};
     // Five pictures fill x 392 to 785 with 7-pixel gaps.
     int x = 392;
-    for (const Comandos& cmd : comandos) {
-        auto* botao = nomear(new BotaoPlano(c), QString::fromLatin1(cmd.nome));
+    for (int i = 0; i < 5; ++i) {
+        auto* botao = nomear(new BotaoPlano(c), QString::fromLatin1(nomes[i]));
         botao->setGeometry(x, 12, 73, 105);
         botao->definirForma(BotaoPlano::Forma::Imagem);
-        botao->definirImagem(desenharComando(cmd.comando, cmd.legenda));
         botao->definirDestaque(spClique);
-        *cmd.botao = botao;
+        *botoes[i] = botao;
         x += 80;
     }
+    desenharComandosArquivo(kBranco);
 
     vpLinha5 = criarSeparador(c, QStringLiteral("vpLinha5"), 808);
     opMostrarTLTransp = criarCaixa(c, QStringLiteral("opMostrarTLTransp"), kMostrarTransp,
@@ -656,6 +647,17 @@ void TfrmPrincipal::criarFaixaArquivo() {
 
     brArquivo->definirMarcador(lblAjustesAdicionais);
     m_linhas << vpLinha3 << vpLinha5 << vpLinha7;
+}
+
+void TfrmPrincipal::desenharComandosArquivo(QRgb cor) {
+    const std::tuple<BotaoPlano*, Comando, QString> comandos[] = {
+        {btSalvarProj, Comando::Salvar, kImgSalvar},
+        {btSalvarComo, Comando::SalvarComo, kImgSalvarComo},
+        {btSalvarCript, Comando::Criptografar, kImgCriptografar},
+        {btAbrirProj, Comando::Abrir, kImgAbrir},
+        {btNovoProj, Comando::Novo, kImgNovo}};
+    for (const auto& [botao, comando, legenda] : comandos)
+        botao->definirImagem(desenharComando(comando, legenda, cor));
 }
 
 namespace {
@@ -1203,6 +1205,8 @@ void TfrmPrincipal::aplicarEsquemaClaro() {
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) definirCorFonte(w, kPreto);
     m_corAjudaAutor = kPreto;
     btAjudaAutor->definirCorTexto(btAjudaAutor->hasFocus() ? kAzul : kPreto);
+    // White pictures would vanish on the white strip.
+    desenharComandosArquivo(kLaranjaEscuro);
     margemDireita = 16;
     for (BotaoPlano* b : {btDeslizarAjdD, btDeslizarAqvD, btDeslizarVisD})
         b->copiarAparencia(*btDeslizarEdtD);

@@ -301,6 +301,7 @@ private:
     void criarBarraNav();
     void criarAbas();
     void criarFaixaArquivo();
+    void desenharComandosArquivo(QRgb cor);
     void criarFaixaEditar();
     void criarFaixaTipos(QWidget* pai);
     void criarCamposTransp(QWidget* pai);
