@@ -17,6 +17,14 @@ const QString kOrganizacao = QStringLiteral("Tramontela");
 const QString kEstiloBase = QStringLiteral("Fusion");
 }  // namespace
 
+void comoManipulador(const std::function<void()>& manipulador) {
+    try {
+        manipulador();
+    } catch (...) {
+        relatarExcecaoAtual();
+    }
+}
+
 void relatarExcecaoAtual() {
     QString texto;
     try {

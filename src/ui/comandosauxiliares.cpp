@@ -53,13 +53,7 @@ void abrirConfig(QWidget* TfrmConfig::*aba) {
 // A click handler: a failure is reported and the program goes on.
 template <typename Acao>
 void aoClicar(BotaoPlano* botao, TfrmPrincipal& principal, Acao acao) {
-    QObject::connect(botao, &BotaoPlano::clicked, &principal, [acao] {
-        try {
-            acao();
-        } catch (...) {
-            relatarExcecaoAtual();
-        }
-    });
+    QObject::connect(botao, &BotaoPlano::clicked, &principal, [acao] { comoManipulador(acao); });
 }
 }  // namespace
 

@@ -75,11 +75,7 @@ TfrmCript::TfrmCript(QWidget* parent)
 
 void TfrmCript::Button1Click() {
     hide();
-    try {
-        salvarEncriptado();
-    } catch (...) {
-        relatarExcecaoAtual();
-    }
+    comoManipulador([this] { salvarEncriptado(); });
 }
 
 void TfrmCript::salvarEncriptado() {

@@ -40,11 +40,7 @@ int posicaoNaArea(double posicao) {
 }  // namespace
 
 void TfrmPrincipal::comoManipulador(const std::function<void()>& manipulador) {
-    try {
-        manipulador();
-    } catch (...) {
-        relatarExcecaoAtual();
-    }
+    ::comoManipulador(manipulador);
 }
 
 void TfrmPrincipal::alterarCena(const std::function<void(Cena&)>& alteracao) {

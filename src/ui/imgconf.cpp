@@ -28,15 +28,6 @@ constexpr QRgb kBranco = 0xFFFFFFFF;
 constexpr QRgb kPreto = 0xFF000000;
 constexpr QRgb kAzulMedio = 0xFF0000CD;
 constexpr QRgb kTurquesa = 0xFF40E0D0;
-
-// Runs an event handler: a failure is reported and the dialog goes on.
-void comoManipulador(const std::function<void()>& manipulador) {
-    try {
-        manipulador();
-    } catch (...) {
-        relatarExcecaoAtual();
-    }
-}
 }  // namespace
 
 TfrmImgConf::TfrmImgConf(QWidget* parent)

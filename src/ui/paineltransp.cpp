@@ -23,7 +23,6 @@
 
 namespace {
 const QString kLinhaTransp = QStringLiteral("TRANSP%1");
-const QString kSufixoTitulo = QStringLiteral(" - Folhavista");
 const QString kTituloTranspVazio = QStringLiteral("Título da transparência");
 const QString kTituloCapaVazio = QStringLiteral("Título da apresentação");
 const QString kAvisoTitulo = QStringLiteral("Folhavista - Aviso");
@@ -130,18 +129,10 @@ void TfrmPrincipal::edTranspTituloTyping() {
 void TfrmPrincipal::edTranspTituloExit() {
     // A slide's title is stored when its data are saved; the cover's at once.
     if (transpAtual != 0) return;
-    if (!edTranspTitulo->text().isEmpty()) {
-        const QString titulo = edtApresTitulo->text();
-        m_doc.definirLinha(Lista::Roteiro, 0, titulo);
-        setWindowTitle(titulo + kSufixoTitulo);
-        lblTituloForm->setText(windowTitle());
-        vsTransp->update();
-    } else {
-        setWindowTitle(MarcadorApres::SemTitulo + kSufixoTitulo);
-        lblTituloForm->setText(windowTitle());
-        m_doc.definirLinha(Lista::Roteiro, 0, MarcadorApres::SemTitulo);
-        edtApresTitulo->setText(MarcadorApres::SemTitulo);
-    }
+    // Typing keeps the presentation's title field in step with this one, so leaving either
+    // stores the same title.
+    if (edTranspTitulo->text().isEmpty()) edtApresTitulo->setText(MarcadorApres::SemTitulo);
+    edtApresTituloExit();
 }
 
 void TfrmPrincipal::mmTranspContClick() {

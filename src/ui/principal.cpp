@@ -931,12 +931,7 @@ int TfrmPrincipal::larguraJanela() const {
 void TfrmPrincipal::setVisible(bool visivel) {
     // The first show does not show: the loading window comes first and shows this one later.
     if (visivel && primeiraExibicao) {
-        // Run as an event handler: a failure is reported and the program goes on.
-        try {
-            exibirPelaPrimeiraVez();
-        } catch (...) {
-            relatarExcecaoAtual();
-        }
+        comoManipulador([this] { exibirPelaPrimeiraVez(); });
         return;
     }
     QWidget::setVisible(visivel);
