@@ -3,6 +3,7 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "document/operacoestransp.h"
+#include "support/roteiroteste.h"
 
 namespace {
 const QString kFim = QStringLiteral("!(FDT)");
@@ -33,22 +34,6 @@ QStringList exemplo() {
                                      kV,
                                      kV,
                                      kFim};
-}
-
-QStringList bloco(int n, int tipo, const QString& titulo, const QString& imagem = QString()) {
-    return {QStringLiteral("$TRANSP%1").arg(n),
-            QString::number(tipo),
-            titulo,
-            imagem.isEmpty() ? kV : imagem,
-            kV,
-            kV,
-            kFim};
-}
-
-QStringList comBlocos(const QList<QStringList>& blocos) {
-    QStringList r = Documento::roteiroInicial();
-    for (const QStringList& b : blocos) r += b;
-    return r;
 }
 
 void naoFazNada(int) {}
@@ -83,7 +68,8 @@ void TstOperacoesTransp::criar_data() {
     QTest::addColumn<int>("numero");
     QTest::newRow("modelo") << Documento::roteiroInicial() << 1;
     QTest::newRow("exemplo") << exemplo() << 3;
-    QTest::newRow("lacuna") << comBlocos({bloco(1, 1, "a"), bloco(3, 2, "c")}) << 2;
+    QTest::newRow("lacuna") << roteiroComBlocos({blocoTransp(1, 1, "a"), blocoTransp(3, 2, "c")})
+                            << 2;
 }
 
 void TstOperacoesTransp::criar() {
@@ -98,7 +84,7 @@ void TstOperacoesTransp::criar() {
 }
 
 void TstOperacoesTransp::mudarTipo() {
-    QStringList r = comBlocos({bloco(1, 1, "a"), bloco(2, 3, "Título")});
+    QStringList r = roteiroComBlocos({blocoTransp(1, 1, "a"), blocoTransp(2, 3, "Título")});
     r.insert(r.indexOf("$TRANSP2") + 1, "// tipo abaixo");
     const QStringList antes = r;
     mudarTipoBloco(r, 2, 5);
@@ -110,9 +96,10 @@ void TstOperacoesTransp::mudarTipo() {
 
 void TstOperacoesTransp::mudarTipoFalha_data() {
     QTest::addColumn<QStringList>("roteiro");
-    QTest::newRow("sem cabeçalho") << comBlocos({bloco(1, 1, "a")});
-    QTest::newRow("tipo não inteiro") << comBlocos({bloco(1, 1, "a"), bloco(2, 1, "b")})
-                                             .replaceInStrings(QRegularExpression("^1$"), "x");
+    QTest::newRow("sem cabeçalho") << roteiroComBlocos({blocoTransp(1, 1, "a")});
+    QTest::newRow("tipo não inteiro")
+        << roteiroComBlocos({blocoTransp(1, 1, "a"), blocoTransp(2, 1, "b")})
+               .replaceInStrings(QRegularExpression("^1$"), "x");
     QTest::newRow("cabeçalho na última linha")
         << Documento::roteiroInicial() + QStringList{"$TRANSP2"};
 }
@@ -213,21 +200,23 @@ void TstOperacoesTransp::excluir_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("esperado");
     QTest::addColumn<int>("renumeradas");
-    const QStringList b1 = bloco(1, 1, "um", "..\\IMG\\TRANSP1.png");
-    QStringList b2 = bloco(2, 2, "dois", "..\\IMG\\TRANSP2.jpg");
+    const QStringList b1 = blocoTransp(1, 1, "um", "..\\IMG\\TRANSP1.png");
+    QStringList b2 = blocoTransp(2, 2, "dois", "..\\IMG\\TRANSP2.jpg");
     b2.insert(3, "// comentário do bloco");
-    const QStringList b3 = bloco(3, 3, "três", "..\\IMG\\TRANSP3.jpeg");
-    const QStringList b4 = bloco(4, 4, "quatro");
-    QTest::newRow("2 de 4") << comBlocos({b1, b2, b3, b4}) << 2
-                            << comBlocos({b1, bloco(2, 3, "três", "..\\IMG\\TRANSP2.jpeg"),
-                                          bloco(3, 4, "quatro")})
+    const QStringList b3 = blocoTransp(3, 3, "três", "..\\IMG\\TRANSP3.jpeg");
+    const QStringList b4 = blocoTransp(4, 4, "quatro");
+    QTest::newRow("2 de 4") << roteiroComBlocos({b1, b2, b3, b4}) << 2
+                            << roteiroComBlocos({b1,
+                                                 blocoTransp(2, 3, "três", "..\\IMG\\TRANSP2.jpeg"),
+                                                 blocoTransp(3, 4, "quatro")})
                             << 2;
-    QTest::newRow("a última") << comBlocos({b1, b2, b3, b4}) << 4 << comBlocos({b1, b2, b3}) << 0;
-    QTest::newRow("a única") << comBlocos({b1}) << 1 << Documento::roteiroInicial() << 0;
+    QTest::newRow("a última") << roteiroComBlocos({b1, b2, b3, b4}) << 4
+                              << roteiroComBlocos({b1, b2, b3}) << 0;
+    QTest::newRow("a única") << roteiroComBlocos({b1}) << 1 << Documento::roteiroInicial() << 0;
     // A line that only looks like another slide's image is left as it is.
     QTest::newRow("imagem de outro número")
-        << comBlocos({b1, bloco(2, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1
-        << comBlocos({bloco(1, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1;
+        << roteiroComBlocos({b1, blocoTransp(2, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1
+        << roteiroComBlocos({blocoTransp(1, 1, "d", "..\\IMG\\TRANSP22.png")}) << 1;
 }
 
 void TstOperacoesTransp::excluir() {

@@ -19,6 +19,7 @@
 #include "platform/raiz.h"
 #include "project/localprojeto.h"
 #include "support/ambientejanelas.h"
+#include "support/janelateste.h"
 #include "ui/alvoprincipal.h"
 #include "ui/botaoplano.h"
 #include "ui/listacores.h"
@@ -130,10 +131,7 @@ private:
     TfrmPrincipal& janela() {
         doc().substituir(Lista::Roteiro, roteiro());
         TfrmPrincipal& f = *frmPrincipal;
-        f.show();
-        f.resize(1400, 1000);
-        f.show();
-        if (!QTest::qWaitForWindowExposed(&f)) qFatal("janela não exibida");
+        exibirJanela(f);
         f.activateWindow();
         if (!QTest::qWaitForWindowActive(&f)) qFatal("janela não ativada");
         f.adicionarLinhaTransp(1, 1);

@@ -18,6 +18,7 @@
 #include "project/regrasprojeto.h"
 #include "project/textosprojeto.h"
 #include "support/interacaoroteirizada.h"
+#include "support/janelateste.h"
 #include "ui/botaoplano.h"
 #include "ui/previatransp.h"
 #include "ui/principal.h"
@@ -65,10 +66,7 @@ private:
 
     // The window as start-up leaves it: shown, with the cover's row.
     TfrmPrincipal& janela() {
-        m_frm->show();
-        m_frm->resize(1400, 1000);
-        m_frm->show();
-        if (!QTest::qWaitForWindowExposed(m_frm.get())) qFatal("janela não exibida");
+        exibirJanela(*m_frm);
         return *m_frm;
     }
 

@@ -19,6 +19,7 @@
 #include "document/estilo.h"
 #include "project/localprojeto.h"
 #include "support/interacaoroteirizada.h"
+#include "support/janelateste.h"
 #include "ui/botaoplano.h"
 #include "ui/carregar.h"
 #include "ui/faixa.h"
@@ -96,10 +97,7 @@ private:
         m_doc->substituir(Lista::Roteiro, roteiro);
         TfrmPrincipal& f = *m_frm;
         f.local().definirSalvo(m_pasta->path());
-        f.show();
-        f.resize(1400, 1000);
-        f.show();
-        if (!QTest::qWaitForWindowExposed(&f)) qFatal("janela não exibida");
+        exibirJanela(f);
         for (int i = 0; i < tipos.size(); ++i) f.adicionarLinhaTransp(i + 1, tipos.at(i));
         f.listaPrevTransp->setCurrentRow(FormatoPrevia::Saida43);
         return f;

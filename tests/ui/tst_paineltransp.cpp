@@ -13,6 +13,8 @@
 #include "project/localprojeto.h"
 #include "support/arquivosteste.h"
 #include "support/interacaoroteirizada.h"
+#include "support/janelateste.h"
+#include "support/roteiroteste.h"
 #include "ui/botaoplano.h"
 #include "ui/desenhocena.h"
 #include "ui/imgconf.h"
@@ -25,22 +27,6 @@ namespace {
 const QString kFim = QStringLiteral("!(FDT)");
 const QString kV = QStringLiteral("*.*");
 const QString kAviso = QStringLiteral("Folhavista - Aviso");
-
-QStringList bloco(int n, int tipo, const QString& titulo, const QString& imagem = QString()) {
-    return {QStringLiteral("$TRANSP%1").arg(n),
-            QString::number(tipo),
-            titulo,
-            imagem.isEmpty() ? kV : imagem,
-            kV,
-            kV,
-            kFim};
-}
-
-QStringList comBlocos(const QList<QStringList>& blocos) {
-    QStringList r = Documento::roteiroInicial();
-    for (const QStringList& b : blocos) r += b;
-    return r;
-}
 
 void gravarImagem(const QString& caminho, QRgb cor) {
     QImage imagem(64, 48, QImage::Format_RGB32);
@@ -75,11 +61,7 @@ private:
         m_doc->substituir(Lista::Roteiro, roteiro);
         TfrmPrincipal& f = *m_frm;
         f.local().definirSalvo(m_pasta->path());
-        // The first show only prepares the window and hides it again.
-        f.show();
-        f.resize(1400, 1000);
-        f.show();
-        if (!QTest::qWaitForWindowExposed(&f)) qFatal("janela não exibida");
+        exibirJanela(f);
         for (int n = 1; roteiro.contains(QStringLiteral("$TRANSP%1").arg(n)); ++n) {
             const int cabecalho = roteiro.indexOf(QStringLiteral("$TRANSP%1").arg(n));
             f.adicionarLinhaTransp(n, roteiro.at(cabecalho + 1).toInt());
@@ -144,7 +126,7 @@ void TstPainelTransp::tiraDeTipos_data() {
 void TstPainelTransp::tiraDeTipos() {
     QFETCH(int, tipo);
     QFETCH(int, x);
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "a")}));
+    TfrmPrincipal& f = abrir(roteiroComBlocos({blocoTransp(1, 1, "a")}));
     BotaoPlano* const figuras[] = {f.tpTipo1, f.tpTipo2, f.tpTipo3, f.tpTipo4,
                                    f.tpTipo5, f.tpTipo6, f.tpTipo7};
     QVERIFY(!f.btCriarTransp->isEnabled());
@@ -165,7 +147,7 @@ void TstPainelTransp::criarNoModelo() {
     f.local().definirNaoSalvo();
     clicar(f.tpTipo4);
     clicar(f.btCriarTransp);
-    QCOMPARE(m_doc->roteiro(), comBlocos({bloco(1, 4, kV)}));
+    QCOMPARE(m_doc->roteiro(), roteiroComBlocos({blocoTransp(1, 4, kV)}));
     QCOMPARE(textosDasLinhas(f.SelecTransp), (QStringList{"CAPA", "TRANSP1"}));
     QCOMPARE(f.SelecTransp->currentRow(), 1);
     QCOMPARE(f.transpAtual, 1);
@@ -178,21 +160,24 @@ void TstPainelTransp::criarNoModelo() {
 }
 
 void TstPainelTransp::criarComLacuna() {
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "um"), bloco(3, 2, "três")}));
+    TfrmPrincipal& f =
+        abrir(roteiroComBlocos({blocoTransp(1, 1, "um"), blocoTransp(3, 2, "três")}));
     clicar(f.tpTipo2);
     clicar(f.btCriarTransp);
-    QCOMPARE(m_doc->roteiro(),
-             comBlocos({bloco(1, 1, "um"), bloco(3, 2, "três"), bloco(2, 2, kV)}));
+    QCOMPARE(m_doc->roteiro(), roteiroComBlocos({blocoTransp(1, 1, "um"), blocoTransp(3, 2, "três"),
+                                                 blocoTransp(2, 2, kV)}));
     QCOMPARE(f.transpAtual, 2);
     QCOMPARE(f.SelecTransp->item(f.SelecTransp->count() - 1)->text(), QStringLiteral("TRANSP2"));
 }
 
 void TstPainelTransp::mudarTipo() {
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "um"), bloco(2, 1, "dois")}));
+    TfrmPrincipal& f =
+        abrir(roteiroComBlocos({blocoTransp(1, 1, "um"), blocoTransp(2, 1, "dois")}));
     selecionar(2);
     clicar(f.tpTipo5);
     clicar(f.btModTransp);
-    QCOMPARE(m_doc->roteiro(), comBlocos({bloco(1, 1, "um"), bloco(2, 5, "dois")}));
+    QCOMPARE(m_doc->roteiro(),
+             roteiroComBlocos({blocoTransp(1, 1, "um"), blocoTransp(2, 5, "dois")}));
     QCOMPARE(figuraDaLinha(f.SelecTransp, 2), QPixmap::fromImage(imagemTipo(5)).toImage());
     QCOMPARE(f.edTranspTitulo->text(), QStringLiteral("dois"));
     QVERIFY(!f.btModTransp->isEnabled());
@@ -218,7 +203,7 @@ void TstPainelTransp::capaRecusa() {
     QFETCH(int, botao);
     QFETCH(QString, tipo);
     QFETCH(QString, texto);
-    const QStringList roteiro = comBlocos({bloco(1, 1, "um")});
+    const QStringList roteiro = roteiroComBlocos({blocoTransp(1, 1, "um")});
     TfrmPrincipal& f = abrir(roteiro);
     clicar(f.tpTipo3);
     clicar(QList<BotaoPlano*>{f.btModTransp, f.btSalvarDados, f.btExcluirTransp}.at(botao));
@@ -231,14 +216,16 @@ void TstPainelTransp::capaRecusa() {
 }
 
 void TstPainelTransp::salvarDados() {
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "um"), bloco(2, 5, "dois")}));
+    TfrmPrincipal& f =
+        abrir(roteiroComBlocos({blocoTransp(1, 1, "um"), blocoTransp(2, 5, "dois")}));
     selecionar(2);
     f.edTranspTitulo->setText("Novo título");
     f.mmTranspCont->setPlainText("primeira\nsegunda");
     clicar(f.btSalvarDados);
-    QCOMPARE(m_doc->roteiro(),
-             comBlocos({bloco(1, 1, "um"),
-                        {"$TRANSP2", "5", "Novo título", kV, kV, "primeira", "segunda", kFim}}));
+    QCOMPARE(
+        m_doc->roteiro(),
+        roteiroComBlocos({blocoTransp(1, 1, "um"),
+                          {"$TRANSP2", "5", "Novo título", kV, kV, "primeira", "segunda", kFim}}));
     // The slide is shown again from the script.
     QCOMPARE(cena().titulo.texto, QStringLiteral("Novo título"));
     QCOMPARE(cena().texto.texto, QStringLiteral("primeira\nsegunda"));
@@ -270,7 +257,7 @@ void TstPainelTransp::salvarLegenda() {
     QFETCH(QString, gravada);
     TfrmImgConf dialogo;
     frmImgConf = &dialogo;
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 2, "um")}));
+    TfrmPrincipal& f = abrir(roteiroComBlocos({blocoTransp(1, 2, "um")}));
     selecionar(1);
     f.vsTransp->definirCena([&] {
         Cena c = cena();
@@ -302,9 +289,9 @@ void TstPainelTransp::excluir() {
     QFETCH(QStringList, titulos);
     QFETCH(int, selecionada);
     QList<QStringList> blocos;
-    for (int n = 1; n <= slides; ++n) blocos << bloco(n, n, QStringLiteral("t%1").arg(n));
+    for (int n = 1; n <= slides; ++n) blocos << blocoTransp(n, n, QStringLiteral("t%1").arg(n));
     blocos.first().insert(2, "// comentário");
-    TfrmPrincipal& f = abrir(comBlocos(blocos));
+    TfrmPrincipal& f = abrir(roteiroComBlocos(blocos));
     selecionar(excluir);
     m_interacao->responder(sim ? Resposta::Sim : Resposta::Nao);
     clicar(f.btExcluirTransp);
@@ -314,11 +301,11 @@ void TstPainelTransp::excluir() {
     QList<QStringList> restantes;
     for (int n = 1; n <= titulos.size(); ++n) {
         const int tipo = titulos.at(n - 1).mid(1).toInt();
-        restantes << bloco(n, tipo, titulos.at(n - 1));
+        restantes << blocoTransp(n, tipo, titulos.at(n - 1));
     }
     if (!restantes.isEmpty() && titulos.first() == "t1")
         restantes.first().insert(2, "// comentário");
-    QCOMPARE(m_doc->roteiro(), comBlocos(restantes));
+    QCOMPARE(m_doc->roteiro(), roteiroComBlocos(restantes));
     QStringList linhas{"CAPA"};
     for (int n = 1; n <= titulos.size(); ++n) linhas << QStringLiteral("TRANSP%1").arg(n);
     QCOMPARE(textosDasLinhas(f.SelecTransp), linhas);
@@ -339,15 +326,16 @@ void TstPainelTransp::excluirMantemAsImagens() {
         QVERIFY(f.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)),
                               QFileDevice::FileModificationTime));
     }
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 2, "um", "..\\IMG\\TRANSP1.png"),
-                                        bloco(2, 2, "dois", "..\\IMG\\TRANSP2.png"),
-                                        bloco(3, 2, "três", "..\\IMG\\TRANSP3.png")}));
+    TfrmPrincipal& f = abrir(roteiroComBlocos({blocoTransp(1, 2, "um", "..\\IMG\\TRANSP1.png"),
+                                               blocoTransp(2, 2, "dois", "..\\IMG\\TRANSP2.png"),
+                                               blocoTransp(3, 2, "três", "..\\IMG\\TRANSP3.png")}));
     selecionar(2);
     QCOMPARE(QImage(cena().imagem.caminho).pixel(0, 0), cores[1]);
     m_interacao->responder(Resposta::Sim);
     clicar(f.btExcluirTransp);
-    QCOMPARE(m_doc->roteiro(), comBlocos({bloco(1, 2, "um", "..\\IMG\\TRANSP1.png"),
-                                          bloco(2, 2, "três", "..\\IMG\\TRANSP2.png")}));
+    QCOMPARE(m_doc->roteiro(),
+             roteiroComBlocos({blocoTransp(1, 2, "um", "..\\IMG\\TRANSP1.png"),
+                               blocoTransp(2, 2, "três", "..\\IMG\\TRANSP2.png")}));
     QVERIFY(!QFile::exists(imagem("TRANSP3.png")));
     // Slide 2 is now the old slide 3 and shows its red picture, not the deleted slide's.
     QCOMPARE(f.transpAtual, 2);
@@ -360,8 +348,8 @@ void TstPainelTransp::excluirMantemAsImagens() {
 
 void TstPainelTransp::limpar() {
     gravarImagem(imagem("TRANSP1.png"), 0xFF0000FF);
-    const QStringList roteiro =
-        comBlocos({{"$TRANSP1", "2", "Título", "..\\IMG\\TRANSP1.png", "leg", "texto", kFim}});
+    const QStringList roteiro = roteiroComBlocos(
+        {{"$TRANSP1", "2", "Título", "..\\IMG\\TRANSP1.png", "leg", "texto", kFim}});
     TfrmPrincipal& f = abrir(roteiro);
     selecionar(1);
     QVERIFY(cena().imagem.visivel);
@@ -408,7 +396,7 @@ void TstPainelTransp::tituloDigitado() {
     QFETCH(QString, digitado);
     QFETCH(QString, naPrevia);
     QFETCH(QString, apresTitulo);
-    QStringList roteiro = comBlocos({bloco(1, 1, "um")});
+    QStringList roteiro = roteiroComBlocos({blocoTransp(1, 1, "um")});
     roteiro[0] = "Relatório";
     TfrmPrincipal& f = abrir(roteiro);
     selecionar(linha);
@@ -425,7 +413,7 @@ void TstPainelTransp::tituloDigitado() {
 }
 
 void TstPainelTransp::tituloDaCapaAoSair() {
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "um")}));
+    TfrmPrincipal& f = abrir(roteiroComBlocos({blocoTransp(1, 1, "um")}));
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.edTranspTitulo->setFocus();
@@ -451,7 +439,7 @@ void TstPainelTransp::tituloDaCapaAoSair() {
 }
 
 void TstPainelTransp::memo() {
-    TfrmPrincipal& f = abrir(comBlocos({bloco(1, 1, "um")}));
+    TfrmPrincipal& f = abrir(roteiroComBlocos({blocoTransp(1, 1, "um")}));
     QTest::mouseClick(f.mmTranspCont->viewport(), Qt::LeftButton);
     QCOMPARE(m_interacao->mensagens(),
              QStringList{"Você está editando a capa.\nPara editar o nome dos autores vá até a aba "
