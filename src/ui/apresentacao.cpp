@@ -47,6 +47,9 @@ void TfrmPrincipal::conectarApresentacao() {
             [this] { comoManipulador([this] { edtApresAutorTyping(); }); });
     connect(btAjudaAutor, &QAbstractButton::clicked, this,
             [this] { comoManipulador([this] { btAjudaAutorClick(); }); });
+    // Tab goes from the title to the authors; the help button comes after them.
+    setTabOrder(edtApresTitulo, edtApresAutor);
+    setTabOrder(edtApresAutor, btAjudaAutor);
 
     // These signals fire only when the state really changes, whether the user or the program
     // changed it: setting a control to the value it has runs nothing.

@@ -62,6 +62,10 @@ void TfrmPrincipal::conectarPainelTransp() {
         });
     connect(edTranspTitulo, &QLineEdit::textEdited, this,
             [this] { comoManipulador([this] { edTranspTituloTyping(); }); });
+    // From the title straight to the text, and on out of the text with Tab: a slide's text
+    // has no use for tab characters.
+    setTabOrder(edTranspTitulo, mmTranspCont);
+    mmTranspCont->setTabChangesFocus(true);
 }
 
 void TfrmPrincipal::tpTipoClick(int tipo) {
@@ -78,6 +82,8 @@ void TfrmPrincipal::btCriarTranspClick() {
     btModTransp->setEnabled(false);
     btCriarTransp->setEnabled(false);
     criarTransp();
+    // The new slide's title is what the user types next.
+    edTranspTitulo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPrincipal::btModTranspClick() {

@@ -95,6 +95,7 @@ private slots:
     void tituloDigitado_data();
     void tituloDigitado();
     void tituloDaCapaAoSair();
+    void ordemDeTabulacao();
     void memo();
 };
 
@@ -436,6 +437,28 @@ void TstPainelTransp::tituloDaCapaAoSair() {
     f.edTranspTitulo->setText("Outro");
     f.edTranspTituloExit();
     QCOMPARE(m_doc->roteiro(), antes);
+}
+
+void TstPainelTransp::ordemDeTabulacao() {
+    TfrmPrincipal& f = abrir(roteiroComBlocos({}));
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    clicar(f.tpTipo2);
+    clicar(f.btCriarTransp);
+    // Create leaves the caret in the new slide's title; Tab goes on to its text.
+    QVERIFY(f.edTranspTitulo->hasFocus());
+    QTest::keyClick(f.edTranspTitulo, Qt::Key_Tab);
+    QVERIFY(f.mmTranspCont->hasFocus());
+    QTest::keyClicks(f.mmTranspCont, "a");
+    QTest::keyClick(f.mmTranspCont, Qt::Key_Tab);
+    QVERIFY(!f.mmTranspCont->hasFocus());
+    QCOMPARE(f.mmTranspCont->toPlainText(), QStringLiteral("a"));
+
+    f.selecionarAba(0);
+    f.edtApresTitulo->setFocus();
+    QVERIFY(f.edtApresTitulo->hasFocus());
+    QTest::keyClick(f.edtApresTitulo, Qt::Key_Tab);
+    QVERIFY(f.edtApresAutor->hasFocus());
 }
 
 void TstPainelTransp::memo() {
