@@ -166,9 +166,15 @@ void definirCorFonte(QWidget* controle, QRgb cor) {
         return;
     }
     QPalette paleta = controle->palette();
-    const QColor c = QColor::fromRgba(cor);
-    paleta.setColor(QPalette::WindowText, c);
-    paleta.setColor(QPalette::ButtonText, c);
+    QColor c = QColor::fromRgba(cor);
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::WindowText, c);
+        paleta.setColor(grupo, QPalette::ButtonText, c);
+    }
+    // A disabled control stays recognisable as disabled: its text fades.
+    c.setAlpha(110);
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    paleta.setColor(QPalette::Disabled, QPalette::ButtonText, c);
     controle->setPalette(paleta);
 }
 

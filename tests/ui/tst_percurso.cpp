@@ -3,6 +3,7 @@
 // saved, closed and opened again. With FV_CAPTURAS naming a folder, each step's window is
 // saved there as a picture, to be looked at.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "ui/carregar.h"
 #include "ui/imgconf.h"
 #include "ui/janelas.h"
+#include "ui/listacores.h"
 #include "ui/previatransp.h"
 #include "ui/principal.h"
 
@@ -152,6 +154,19 @@ private slots:
         QCOMPARE(f.edTranspTitulo->text(), QStringLiteral("Custos"));
         capturar("excluida");
 
+        // A light blue theme, the border in the same colour.
+        clicar(f.btSelecVisualizar);
+        int azulClaro = 0;
+        while (ListaCores::corDaLinha(azulClaro) != 0xFFADD8E6) ++azulClaro;
+        QListWidgetItem* linha = f.listaCorApresenta->item(azulClaro);
+        f.listaCorApresenta->scrollToItem(linha);
+        QTest::mouseClick(f.listaCorApresenta->viewport(), Qt::LeftButton, {},
+                          f.listaCorApresenta->visualItemRect(linha).center());
+        QCOMPARE(f.listaCorApresenta->currentRow(), azulClaro);
+        clicar(f.cbBorda);
+        QCOMPARE(f.vsTransp->cena().corBorda, 0xFFADD8E6u);
+        capturar("tema");
+
         // Saved into a folder of its own, then closed by starting anew.
         const QString pasta = m_usuario.filePath("Viagem");
         clicar(f.btSelecArquivo);
@@ -170,6 +185,8 @@ private slots:
         QCOMPARE(f.edtApresTitulo->text(), QStringLiteral("Viagem ao Sul"));
         QCOMPARE(f.edtApresAutor->text(), QStringLiteral("Ana Lima, Rui Sá"));
         QCOMPARE(QImage(f.vsTransp->cena().imagem.caminho).pixel(0, 0), 0xFF1E90FF);
+        QVERIFY(f.cbBorda->isChecked());
+        QCOMPARE(f.listaCorApresenta->cor(), 0xFFADD8E6u);
         capturar("reaberta-capa");
         const std::pair<QString, QRgb> esperadas[] = {{"Roteiro", 0xFF228B22},
                                                       {"Custos", 0xFFDAA520}};
