@@ -74,6 +74,10 @@ void gravarDadosBloco(QStringList& roteiro, int n, const DadosTransp& dados,
                 r[p++] = ouVazio(dados.titulo);
                 break;
             case Imagem:
+                if (dados.manterImagem) {
+                    ++p;
+                    break;
+                }
                 r[p++] = dados.caminhoImagem.isEmpty()
                              ? Marcador::Vazio
                              : Marcador::ImagemTransp + QString::number(n) +

@@ -34,6 +34,9 @@ struct DadosTransp {
     QString caminhoImagem;  // the image's path; the line names TRANSPn with its extension
     QString legenda;
     QStringList conteudo;
+    // The slide's image file was missing when it was loaded: its line stays as it is, so the
+    // picture shows again once the file is back.
+    bool manterImagem = false;
 };
 
 // Writes the fields into slide n's block, field by field, stopping where the block ends.

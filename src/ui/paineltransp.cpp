@@ -186,6 +186,7 @@ void TfrmPrincipal::salvarDadosTransp(int n) {
     DadosTransp dados;
     dados.titulo = edTranspTitulo->text();
     dados.caminhoImagem = edCamTranspImg->text();
+    dados.manterImagem = dados.caminhoImagem == CaminhoImagemErro;
     // The placeholder, or a caption hidden by saving it empty, is no caption.
     const QString legenda = vsTransp->cena().legenda.texto;
     if (!legenda.isEmpty() && legenda != TextoCenaInicial::Legenda && frmImgConf)

@@ -128,6 +128,8 @@ void TstOperacoesTransp::gravar_data() {
     QTest::newRow("cópia na pasta IMG")
         << DadosTransp{{}, "/home/u/.local/share/IMG/TRANSP2.jpeg", {}, {"só"}}
         << QStringList{"$TRANSP2", "5", kV, "..\\IMG\\TRANSP2.jpeg", kV, "só", kFim};
+    QTest::newRow("imagem ausente mantida") << DadosTransp{"t", "ERRO 000003", {}, {}, true}
+                                            << QStringList{"$TRANSP2", "5", "t", kV, kV, kV, kFim};
 }
 
 void TstOperacoesTransp::gravar() {
