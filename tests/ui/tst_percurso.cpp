@@ -47,12 +47,12 @@ private:
     QTemporaryDir m_usuario;  // the user's own folders: photos and the saved presentation
     int m_passo = 0;
 
-    void capturar(const QString& nome) {
+    void capturar(const QString& nome, QWidget* janela = frmPrincipal) {
         const QString pasta = qEnvironmentVariable("FV_CAPTURAS");
         if (pasta.isEmpty()) return;
         QDir().mkpath(pasta);
         QCoreApplication::processEvents();
-        frmPrincipal->grab().save(
+        janela->grab().save(
             QStringLiteral("%1/%2-%3.png").arg(pasta).arg(++m_passo, 2, 10, QChar(u'0')).arg(nome));
     }
 
@@ -110,6 +110,7 @@ private slots:
         clicar(f.btOpImgTransp);
         QTRY_VERIFY(frmImgConf->isVisible());
         digitar(frmImgConf->edtImgLeg, "Praia do Rosa");
+        capturar("legenda", frmImgConf);
         QTest::keyClick(frmImgConf->edtImgLeg, Qt::Key_Return);
         QVERIFY(!frmImgConf->isVisible());
         QCOMPARE(doc.roteiro().mid(3, 4),
