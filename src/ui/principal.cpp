@@ -998,6 +998,7 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento) {
     // Cancel, and any failure on the way, keep the window and the presentation.
     evento->ignore();
     try {
+        concluirEdicao();
         if (!m_comandos->fechar()) return;
     } catch (...) {
         relatarExcecaoAtual();
@@ -1039,16 +1040,8 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         // Leaving a field means moving to another control of this window: a dialog popping up
         // or another window taking over is not the user leaving the field.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (objeto == edtApresTitulo)
-                comoManipulador([this] { edtApresTituloExit(); });
-            else if (objeto == edtApresAutor)
-                comoManipulador([this] { edtApresAutorExit(); });
-            else if (objeto == edTranspTitulo)
-                comoManipulador([this] { edTranspTituloExit(); });
-            else if (objeto == mmTranspCont)
-                comoManipulador([this] { mmTranspContExit(); });
-        }
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            comoManipulador([this, objeto] { sairDoCampo(objeto); });
     } else if (tipo == QEvent::MouseButtonPress) {
         if (objeto == edtApresTitulo)
             comoManipulador([this] { edtApresTituloClick(); });
@@ -1062,6 +1055,21 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrmPrincipal::sairDoCampo(QObject* campo) {
+    if (campo == edtApresTitulo)
+        edtApresTituloExit();
+    else if (campo == edtApresAutor)
+        edtApresAutorExit();
+    else if (campo == edTranspTitulo)
+        edTranspTituloExit();
+    else if (campo == mmTranspCont)
+        mmTranspContExit();
+}
+
+void TfrmPrincipal::concluirEdicao() {
+    sairDoCampo(focusWidget());
 }
 
 void TfrmPrincipal::btMinimizarClick() {

@@ -224,6 +224,10 @@ public:
     void adicionarLinhaTransp(int numero, int tipo);
     void definirTipoLinha(int linha, int tipo);
 
+    // Stores what the field being typed in holds, as leaving it would: closing the window from
+    // the keyboard or the window manager moves no focus, and the last edit would be missed.
+    void concluirEdicao();
+
     // Handlers, public so that start-up and tests can run them as the events do
     void btMinimizarClick();
     void btMaximizarClick();
@@ -297,6 +301,7 @@ private:
     void conectarApresentacao();
     void conectarPainelTransp();
     void conectarImagens();
+    void sairDoCampo(QObject* campo);
 
     void criarBarraNav();
     void criarAbas();

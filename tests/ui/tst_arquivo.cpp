@@ -171,6 +171,23 @@ private slots:
         QCOMPARE(QDir::cleanPath(f.local().dirProjeto()), pasta);
     }
 
+    void fecharGuardaOQueEstaSendoDigitado() {
+        // Closing from the keyboard or the window manager moves no focus: the title still
+        // being typed is stored before the question.
+        TfrmPrincipal& f = janela();
+        abrirExemplo(f);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.selecionarAba(0);
+        f.edtApresTitulo->setFocus();
+        f.edtApresTitulo->clear();
+        QTest::keyClicks(f.edtApresTitulo, QStringLiteral("Plano anual"));
+        m_interacao->responder(Resposta::Sim);
+        QVERIFY(f.close());
+        const QString roteiro = f.local().dirProjeto() + QStringLiteral("/TLCA.fvs");
+        QCOMPARE(carregarLinhas(roteiro).linhas.value(0), QStringLiteral("Plano anual"));
+    }
+
     void fechar_data() {
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("fecha");
