@@ -14,6 +14,9 @@ inline const QString ConteudoTransp =
 inline const QString& TituloApres = TextoCenaInicial::Titulo;
 inline const QString Autores = QStringLiteral(
     "Nome do Autor, Nome do Segundo Autor, Nome do Terceiro Autor, Nome do Autor nºx.");
+// The preview's title while a title field is emptied by typing or leaving it.
+inline const QString TituloCapaEditado = QStringLiteral("Título da apresentação");
+inline const QString TituloTranspEditado = QStringLiteral("Título da transparência");
 }  // namespace TextoVazio
 
 // Markers of script lines 0 and 1.

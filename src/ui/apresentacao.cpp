@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "document/carregamento.h"
 #include "document/documento.h"
 #include "document/estilo.h"
 #include "platform/interacao.h"
@@ -16,9 +17,7 @@
 #include "ui/principal.h"
 
 namespace {
-const QString kSemTitulo = QStringLiteral("Apresentação sem título");
 const QString kSufixoCaption = QStringLiteral(" - Folhavista");
-const QString kTituloVazioCapa = QStringLiteral("Título da apresentação");
 const QString kAjudaAutor = QStringLiteral(
     "Caso haja mais de um autor, você deverá separá-los \ncom vírgula de acordo com as normas "
     "ABNT.");
@@ -75,7 +74,7 @@ void TfrmPrincipal::conectarApresentacao() {
 }
 
 void TfrmPrincipal::edtApresTituloClick() {
-    if (edtApresTitulo->text() == kSemTitulo) edtApresTitulo->clear();
+    if (edtApresTitulo->text() == MarcadorApres::SemTitulo) edtApresTitulo->clear();
 }
 
 void TfrmPrincipal::edtApresTituloTyping() {
@@ -92,12 +91,12 @@ void TfrmPrincipal::edtApresTituloExit() {
         lblTituloForm->setText(texto + kSufixoCaption);
         m_doc.definirLinha(Lista::Roteiro, kLinhaTitulo, texto);
     } else {
-        setWindowTitle(kSemTitulo + kSufixoCaption);
-        lblTituloForm->setText(kSemTitulo + kSufixoCaption);
-        m_doc.definirLinha(Lista::Roteiro, kLinhaTitulo, kSemTitulo);
-        edtApresTitulo->setText(kSemTitulo);
+        setWindowTitle(MarcadorApres::SemTitulo + kSufixoCaption);
+        lblTituloForm->setText(MarcadorApres::SemTitulo + kSufixoCaption);
+        m_doc.definirLinha(Lista::Roteiro, kLinhaTitulo, MarcadorApres::SemTitulo);
+        edtApresTitulo->setText(MarcadorApres::SemTitulo);
         if (transpAtual == 0) {
-            alterarCena([](Cena& c) { c.titulo.texto = kTituloVazioCapa; });
+            alterarCena([](Cena& c) { c.titulo.texto = TextoVazio::TituloCapaEditado; });
             edTranspTitulo->clear();
         }
     }

@@ -23,8 +23,6 @@
 
 namespace {
 const QString kLinhaTransp = QStringLiteral("TRANSP%1");
-const QString kTituloTranspVazio = QStringLiteral("Título da transparência");
-const QString kTituloCapaVazio = QStringLiteral("Título da apresentação");
 const QString kAvisoTitulo = QStringLiteral("Folhavista - Aviso");
 const QString kCapaSemLeiaute = QStringLiteral(
     "Você não pode mudar a disposição dos elementos da capa.\nCaso você deseje esta "
@@ -46,8 +44,12 @@ const QString kMemoDaCapa = QStringLiteral(
     "campo 'Autor(es)', digite o nome do(s) autor(es) desejado(s).");
 }  // namespace
 
+std::array<BotaoPlano*, 7> TfrmPrincipal::figurasTipo() const {
+    return {tpTipo1, tpTipo2, tpTipo3, tpTipo4, tpTipo5, tpTipo6, tpTipo7};
+}
+
 void TfrmPrincipal::conectarPainelTransp() {
-    BotaoPlano* const tipos[] = {tpTipo1, tpTipo2, tpTipo3, tpTipo4, tpTipo5, tpTipo6, tpTipo7};
+    const auto tipos = figurasTipo();
     for (int t = 1; t <= 7; ++t)
         connect(tipos[t - 1], &QAbstractButton::clicked, this, [this, t] { tpTipoClick(t); });
     const std::pair<BotaoPlano*, void (TfrmPrincipal::*)()> botoes[] = {
@@ -69,10 +71,9 @@ void TfrmPrincipal::conectarPainelTransp() {
 }
 
 void TfrmPrincipal::tpTipoClick(int tipo) {
-    BotaoPlano* const tipos[] = {tpTipo1, tpTipo2, tpTipo3, tpTipo4, tpTipo5, tpTipo6, tpTipo7};
     if (tipo < 1 || tipo > 7) return;
     // The frame surrounds the picture with an 8-pixel border.
-    spTipoSelec->move(tipos[tipo - 1]->x() - 8, spTipoSelec->y());
+    spTipoSelec->move(figurasTipo()[tipo - 1]->x() - 8, spTipoSelec->y());
     tipoSelecionado = tipo;
     btCriarTransp->setEnabled(true);
     btModTransp->setEnabled(true);
@@ -127,7 +128,8 @@ void TfrmPrincipal::edTranspTituloTyping() {
     const QString texto = edTranspTitulo->text();
     const bool capa = transpAtual == 0;
     const QString previa =
-        !texto.isEmpty() ? texto : (capa ? kTituloCapaVazio : kTituloTranspVazio);
+        !texto.isEmpty() ? texto
+                         : (capa ? TextoVazio::TituloCapaEditado : TextoVazio::TituloTranspEditado);
     alterarCena([&previa](Cena& c) { c.titulo.texto = previa; });
     if (capa) edtApresTitulo->setText(texto.isEmpty() ? MarcadorApres::SemTitulo : texto);
 }

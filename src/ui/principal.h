@@ -302,6 +302,7 @@ private:
     void conectarPainelTransp();
     void conectarImagens();
     void sairDoCampo(QObject* campo);
+    std::array<BotaoPlano*, 7> figurasTipo() const;  // tpTipo1 .. tpTipo7
 
     void criarBarraNav();
     void criarAbas();
