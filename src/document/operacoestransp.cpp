@@ -98,12 +98,14 @@ void gravarDadosBloco(QStringList& roteiro, int n, const DadosTransp& dados,
                 break;
             }
         }
-        if (r.at(p) == Marcador::FimBloco) break;
+        // A block that runs out of lines is caught by the next field's walk.
+        if (p < r.size() && r.at(p) == Marcador::FimBloco) break;
     }
     roteiro = r;
 }
 
 int removerTransp(QStringList& roteiro, int n) {
+    if (n < 1) return -1;  // the cover is never removed
     const int h = localizarBloco(roteiro, n);
     if (h < 0) return -1;
     QStringList r = roteiro;

@@ -49,7 +49,8 @@ void gravarDadosBloco(QStringList& roteiro, int n, const DadosTransp& dados,
 
 // Removes slide n's block (its comment lines too) and renumbers the later slides' headers and
 // image lines, so each keeps its own picture once its files are renamed. Gives how many slides
-// were renumbered (n + 1 onwards), or -1 with the script unchanged when slide n has no header.
+// were renumbered (n + 1 onwards), or -1 with the script unchanged when slide n has no header
+// (or n is the cover, 0).
 int removerTransp(QStringList& roteiro, int n);
 
 // The memo's lines as a line list keeps them: a final line break does not add an empty line.

@@ -176,9 +176,11 @@ void TstOperacoesTransp::gravarFalhaNaoEscreve_data() {
     QTest::newRow("tipo não inteiro") << tipoTexto << false << kErroLeiauteTransp;
     QTest::newRow("leiaute falha") << exemplo() << true << kErroLeiauteTransp;
     QTest::newRow("sem cabeçalho") << exemplo().mid(0, 15) << false << kErroTranspAusente.arg(2);
-    QTest::newRow("sem !(FDT)") << semFim << false
-                                << QStringLiteral(
-                                       "O bloco $TRANSP2 do roteiro não termina com !(FDT).");
+    const QString semFimTexto = QStringLiteral("O bloco $TRANSP2 do roteiro não termina com !(FDT).");
+    QTest::newRow("sem !(FDT)") << semFim << false << semFimTexto;
+    // The script ends right after a field that is written in place.
+    QTest::newRow("termina no título") << exemplo().mid(0, 18) << false << semFimTexto;
+    QTest::newRow("termina na legenda") << exemplo().mid(0, 20) << false << semFimTexto;
 }
 
 void TstOperacoesTransp::gravarFalhaNaoEscreve() {
@@ -233,6 +235,9 @@ void TstOperacoesTransp::excluir() {
 void TstOperacoesTransp::excluirSemCabecalho() {
     QStringList r = exemplo();
     QCOMPARE(removerTransp(r, 3), -1);
+    QCOMPARE(r, exemplo());
+    // The cover is not a slide: removing "slide 0" would also turn slide 1 into a cover.
+    QCOMPARE(removerTransp(r, 0), -1);
     QCOMPARE(r, exemplo());
     // A later block without its end stops the delete before anything changes.
     QStringList semFim = exemplo().mid(0, 21);
