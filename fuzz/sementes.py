@@ -50,6 +50,11 @@ def main():
     gravar("configuracao", "idaevolta", b"\x01\x01" + bytes(range(1, 120)))
     gravar("manifesto", "linha", b"\x03\xe8" + "Versão 2.0=https://exemplo.org/a=b=c.run=1200\r\n".encode())
     gravar("manifesto", "curta", b"\x00\x00a=b=c")
+    gravar("assinatura", "base64", b"\x58" + b"A" * 86 + b"==\n" + b"instalador")
+    gravar("assinatura", "vazio", b"\x00")
+    # A real encrypted form needs the program; its header and shape are enough to start from.
+    gravar("cripto", "forma", texto(["FVCRIPT1", "A" * 76, "B" * 40 + "=="]))
+    gravar("cripto", "cabecalho", texto(["FVCRIPT1"]))
     return 0
 
 
