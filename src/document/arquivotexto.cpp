@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <optional>
 
 #include "document/erro.h"
@@ -146,7 +147,14 @@ Codificacao gravarLinhas(const QString& caminho, const QStringList& linhas,
     if (!arquivo.open(QIODevice::WriteOnly))
         throw Erro(kNaoGravar.arg(caminho, motivo(caminho, arquivo.errorString())));
     // commit() ignores a failed flush of Qt's buffer (QTBUG-75077) and would keep a cut file.
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || !arquivo.commit())
+    errno = 0;
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush()) {
+        // Qt reports a full disk (EFBIG, ENOSPC) as "Unknown error": name the system's cause.
+        const int codigo = errno;
+        throw Erro(kNaoGravar.arg(
+            caminho, motivo(caminho, codigo ? qt_error_string(codigo) : arquivo.errorString())));
+    }
+    if (!arquivo.commit())
         throw Erro(kNaoGravar.arg(caminho, motivo(caminho, arquivo.errorString())));
     return usada;
 }

@@ -79,3 +79,7 @@ bool TravaArquivo::estaTravado(const QString& caminho) {
     ::close(fd);
     return travado;
 }
+
+void TravaArquivo::exigirLivre(const QString& caminho) {
+    if (estaTravado(caminho)) throw Erro(kErroEmUso.arg(QDir::toNativeSeparators(caminho)));
+}

@@ -27,6 +27,10 @@ public:
 
     // True when some holder (this process included) has the file locked right now.
     static bool estaTravado(const QString& caminho);
+    // Throws the "in use" Erro naming the file when some holder has it locked right now. The
+    // program's writes call it after releasing their own lock: flock is advisory and a write
+    // that replaces the file would otherwise go through another instance's lock unnoticed.
+    static void exigirLivre(const QString& caminho);
 
 private:
     int m_descritor = -1;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <exception>
 
 #include "app/pastas.h"
@@ -110,7 +111,9 @@ ComandosProjeto::LinhasGravadas ComandosProjeto::linhasParaGravar(
 void ComandosProjeto::gravarLista(Lista lista, const QString& pasta, const LinhasGravadas& linhas) {
     const QString nome = lista == Lista::Roteiro ? NomeProjeto::Roteiro : NomeProjeto::Estilo;
     const Codificacao pedida = m_doc.codificacao(lista);
-    const Codificacao usada = gravarLinhas(juntarCaminho(pasta, nome), linhas.de(lista), pedida);
+    const QString arquivo = juntarCaminho(pasta, nome);
+    TravaArquivo::exigirLivre(arquivo);
+    const Codificacao usada = gravarLinhas(arquivo, linhas.de(lista), pedida);
     if (linhas.doDocumento && usada != pedida)
         m_doc.substituir(lista, QStringList(m_doc.linhas(lista)), usada);
 }
@@ -118,6 +121,20 @@ void ComandosProjeto::gravarLista(Lista lista, const QString& pasta, const Linha
 void ComandosProjeto::gravarDocumento(const QString& pasta, const LinhasGravadas& linhas) {
     gravarLista(Lista::Roteiro, pasta, linhas);
     gravarLista(Lista::Estilo, pasta, linhas);
+}
+
+// A folder whose files another instance holds is that instance's presentation: a copy or write
+// into it would replace its files under its locks. Our own locks are released before we write.
+void ComandosProjeto::exigirPastaLivre(const QString& pasta) const {
+    const auto proprio = [](const TravaArquivo& trava, const QString& resolvido) {
+        return trava.ativa() && caminhoResolvido(trava.caminho()) == resolvido;
+    };
+    for (const QString& nome : {NomeProjeto::Roteiro, NomeProjeto::Estilo}) {
+        const QString arquivo = juntarCaminho(pasta, nome);
+        const QString resolvido = caminhoResolvido(arquivo);
+        if (!proprio(m_local.travaCodigo(), resolvido) && !proprio(m_local.travaEstilo(), resolvido))
+            TravaArquivo::exigirLivre(arquivo);
+    }
 }
 
 QString ComandosProjeto::pastaTrabalhoExigida() const {
@@ -260,12 +277,21 @@ void ComandosProjeto::salvarEdicao(const QString& nomePasta) {
     const LinhasGravadas linhas = linhasParaGravar({});
     if (m_local.projetoSalvo()) {
         const QString dir = m_local.dirProjeto();
-        m_local.travaCodigo().liberar();
-        gravarLista(Lista::Roteiro, dir, linhas);
-        m_local.travaCodigo().travar(juntarCaminho(dir, NomeProjeto::Roteiro));
-        m_local.travaEstilo().liberar();
-        gravarLista(Lista::Estilo, dir, linhas);
-        m_local.travaEstilo().travar(juntarCaminho(dir, NomeProjeto::Estilo));
+        const auto regravar = [&](TravaArquivo& trava, Lista lista, const QString& nome) {
+            const QString arquivo = juntarCaminho(dir, nome);
+            const bool travado = trava.ativa();
+            trava.liberar();
+            try {
+                gravarLista(lista, dir, linhas);
+            } catch (...) {
+                // The file is as it was: it stays locked against another instance.
+                if (travado) tentar([&] { trava.travar(arquivo); });
+                throw;
+            }
+            trava.travar(arquivo);
+        };
+        regravar(m_local.travaCodigo(), Lista::Roteiro, NomeProjeto::Roteiro);
+        regravar(m_local.travaEstilo(), Lista::Estilo, NomeProjeto::Estilo);
         return;
     }
     const QString pasta = pedirPastaProjeto(nomePasta);
@@ -280,9 +306,11 @@ void ComandosProjeto::salvarComoEdicao(const QString& nomePasta,
     const QString pasta = pedirPastaProjeto(nomePasta);
     QStringList falhas;
     if (m_local.projetoSalvo()) {
+        exigirPastaLivre(pasta);
         m_local.liberarTravas();
         falhas = copiarPasta(m_local.dirProjeto(), pasta);
-        m_local.definirSalvo(pasta);
+        // The presentation moves to `pasta` only once its files are there: a failed write
+        // leaves it in its folder, not in one that holds none of it.
         gravarDocumento(pasta, linhas);
     } else {
         moverTrabalhoPara(pasta, linhas);
@@ -408,6 +436,38 @@ QString ComandosProjeto::pastaCopiaTitulo() const {
     return juntarCaminho(copias, nomePastaCopia(m_doc.roteiro().value(0)));
 }
 
+// The new backup is built beside the previous one and takes its place only when complete: a
+// backup that fails half-way (a full disk) must not cost the previous one. Without a previous
+// backup an incomplete one is still worth keeping; the skipped files are returned.
+QStringList ComandosProjeto::substituirCopia(const QString& origem, const QString& destino,
+                                             const LinhasGravadas& linhas) {
+    const QFileInfo info(destino);
+    // Never deletes a file in the folder's place: refuses, naming it.
+    if (info.exists() && !info.isDir()) excluirPasta(destino);
+    const bool haviaAnterior = info.exists() || info.isSymLink();
+    const QString copias = info.absolutePath();
+    criarPasta(copias);
+    QTemporaryDir nova(juntarCaminho(copias, QStringLiteral(".fv-copia-XXXXXX")));
+    if (!nova.isValid())
+        throw Erro(TextoProjeto::ErroCriarCopia.arg(nativo(copias), nova.errorString()));
+    const QStringList falhas = copiarPasta(origem, nova.path());
+    gravarDocumento(nova.path(), linhas);
+    if (!falhas.isEmpty() && haviaAnterior)
+        throw Erro(TextoProjeto::ErroCopiaMantida.arg(listaCaminhos(falhas)));
+    const QString anterior = nova.path() + QStringLiteral("-anterior");
+    if (haviaAnterior) moverPasta(destino, anterior);
+    try {
+        moverPasta(nova.path(), destino);
+    } catch (...) {
+        if (haviaAnterior) tentar([&] { moverPasta(anterior, destino); });
+        throw;
+    }
+    nova.setAutoRemove(false);
+    // The new backup is in place; a leftover of the old one loses nothing.
+    if (haviaAnterior) tentar([&] { excluirPasta(anterior); });
+    return falhas;
+}
+
 ResultadoCopia ComandosProjeto::copiarSalvo(const OpcoesCopiaSeg& opcoes) {
     const QString dir = m_local.dirProjeto();
     // A backup is not a save: the encoding the document keeps is left alone.
@@ -416,17 +476,31 @@ ResultadoCopia ComandosProjeto::copiarSalvo(const OpcoesCopiaSeg& opcoes) {
     if (opcoes.copiaAppData) {
         destino = pastaCopiaTitulo();
         if (sobrepostas(dir, destino)) return ResultadoCopia::Ignorada;
-        excluirPasta(destino);
     } else {
         destino = opcoes.dirCopiaSeg;
         if (destino.isEmpty()) return ResultadoCopia::Nenhuma;
         if (contidoEm(destino, dir)) return ResultadoCopia::Ignorada;
     }
+    exigirPastaLivre(destino);
+    const auto travarDeNovo = [&] {
+        m_local.travaEstilo().travar(juntarCaminho(dir, NomeProjeto::Estilo));
+        m_local.travaCodigo().travar(juntarCaminho(dir, NomeProjeto::Roteiro));
+    };
     m_local.liberarTravas();
-    const QStringList falhas = copiarPasta(dir, destino);
-    gravarDocumento(destino, linhas);
-    m_local.travaEstilo().travar(juntarCaminho(dir, NomeProjeto::Estilo));
-    m_local.travaCodigo().travar(juntarCaminho(dir, NomeProjeto::Roteiro));
+    QStringList falhas;
+    try {
+        if (opcoes.copiaAppData) {
+            falhas = substituirCopia(dir, destino, linhas);
+        } else {
+            falhas = copiarPasta(dir, destino);
+            gravarDocumento(destino, linhas);
+        }
+    } catch (...) {
+        // A failed backup must not leave the project open to another instance.
+        tentar(travarDeNovo);
+        throw;
+    }
+    travarDeNovo();
     exigirCopiaCompleta(falhas);
     return ResultadoCopia::Feita;
 }
@@ -445,10 +519,13 @@ ResultadoCopia ComandosProjeto::copiarNaoSalvo(const OpcoesCopiaSeg& opcoes) {
         if (destino.isEmpty()) return ResultadoCopia::Nenhuma;
         if (contidoEm(destino, trabalho)) return ResultadoCopia::Ignorada;
     }
+    exigirPastaLivre(destino);
     criarPasta(trabalho);
     gravarDocumento(trabalho, linhas);
-    if (opcoes.copiaAppData) excluirPasta(destino);
-    exigirCopiaCompleta(copiarPasta(trabalho, destino));
+    if (opcoes.copiaAppData)
+        exigirCopiaCompleta(substituirCopia(trabalho, destino, linhas));
+    else
+        exigirCopiaCompleta(copiarPasta(trabalho, destino));
     return ResultadoCopia::Feita;
 }
 
@@ -467,8 +544,16 @@ bool ComandosProjeto::fechar() {
         }
         const LinhasGravadas linhas = linhasParaGravar({});
         if (m_local.projetoSalvo()) {
+            const QString dir = m_local.dirProjeto();
+            const bool travado = m_local.travaCodigo().ativa() || m_local.travaEstilo().ativa();
             m_local.liberarTravas();
-            gravarDocumento(m_local.dirProjeto(), linhas);
+            try {
+                gravarDocumento(dir, linhas);
+            } catch (...) {
+                // The window stays open on the same presentation: keep its files locked.
+                if (travado) tentar([&] { m_local.travarPasta(dir); });
+                throw;
+            }
             return true;
         }
         const QString pasta = interacao().salvarArquivo(TextoProjeto::TituloSalvarProj, QString(),

@@ -77,6 +77,7 @@ private:
     LinhasGravadas linhasParaGravar(const Transformacao& transformacao) const;
     void gravarLista(Lista lista, const QString& pasta, const LinhasGravadas& linhas);
     void gravarDocumento(const QString& pasta, const LinhasGravadas& linhas);
+    void exigirPastaLivre(const QString& pasta) const;
     QString pastaTrabalhoExigida() const;
     QString pedirPastaProjeto(const QString& nome) const;
     void moverTrabalhoPara(const QString& pasta, const LinhasGravadas& linhas);
@@ -92,6 +93,8 @@ private:
     ResultadoCopia copiarSalvo(const OpcoesCopiaSeg& opcoes);
     ResultadoCopia copiarNaoSalvo(const OpcoesCopiaSeg& opcoes);
     QString pastaCopiaTitulo() const;
+    QStringList substituirCopia(const QString& origem, const QString& destino,
+                                const LinhasGravadas& linhas);
 
     void descartarTrabalho();
 

@@ -88,4 +88,9 @@ inline const QString AvisoNaoCopiados = QStringLiteral(
 inline const QString ErroCopiaIncompleta = QStringLiteral(
     "A cópia de segurança da apresentação ficou incompleta; estes arquivos não puderam ser "
     "copiados:\n%1");
+inline const QString ErroCopiaMantida = QStringLiteral(
+    "A cópia de segurança da apresentação não foi atualizada; a cópia anterior foi mantida. "
+    "Estes arquivos não puderam ser copiados:\n%1");
+inline const QString ErroCriarCopia =
+    QStringLiteral("Não foi possível criar a cópia de segurança na pasta \"%1\": %2");
 }  // namespace TextoProjeto

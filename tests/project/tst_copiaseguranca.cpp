@@ -148,6 +148,16 @@ void TstCopiaSeguranca::titulos_data() {
     QTest::newRow("unidade") << "C:x";
     QTest::newRow("barra") << "a/b";
     QTest::newRow("absoluto") << "/tmp";
+    QTest::newRow("absoluto com nome") << "/tmp/fv-fora-da-copia";
+    QTest::newRow("sobe depois de descer") << "a/../../b";
+    QTest::newRow("barras invertidas") << "..\\..\\fora";
+    QTest::newRow("caminho de rede") << "\\\\servidor\\c$";
+    QTest::newRow("três pontos") << "...";
+    QTest::newRow("termina em barra") << "../";
+    QTest::newRow("NUL no meio") << QString::fromUtf16(u"a\0/../../b", 10);
+    QTest::newRow("quebra de linha") << "../x\n../../y";
+    QTest::newRow("muito longo") << QString(300, u'ç');
+    QTest::newRow("muito longo com subida") << "../../" + QString(1000, u'x');
 }
 
 // Whatever the title, two backups touch exactly one folder directly inside CPSEG and nothing
@@ -155,17 +165,22 @@ void TstCopiaSeguranca::titulos_data() {
 void TstCopiaSeguranca::titulos() {
     QFETCH(QString, titulo);
     Ambiente a;
-    const QString pasta = a.criarProjeto("D", roteiroExemplo(titulo));
+    const QString pasta = a.criarProjeto("D");
     a.abrirProjeto(pasta);
+    // Typed into the title field: it may hold what no file line can (NUL, a line break).
+    a.doc.definirLinha(Lista::Roteiro, 0, titulo);
     escreverBytes(a.raiz + "/Tramontela/x/sentinela.txt", "fora");
     escreverBytes(a.copias + "/Outro/x.txt", "outra");
     escreverBytes(a.copias + "/a/sentinela.txt", "dentro");
     const auto fora = foraDasCopias(a);
 
+    const bool absolutoExistia = QFileInfo::exists(titulo);
+
     for (int i = 0; i < 2; ++i)
         QCOMPARE_RESULTADO(a.cmd.copiaSeguranca(emAppData()), ResultadoCopia::Feita);
 
     QCOMPARE(foraDasCopias(a), fora);
+    if (titulo.startsWith('/')) QCOMPARE(QFileInfo::exists(titulo), absolutoExistia);
     QCOMPARE(lerBytes(a.copias + "/Outro/x.txt"), "outra");
     QCOMPARE(lerBytes(a.copias + "/a/sentinela.txt"), "dentro");
     const QStringList novas = subpastas(a.copias);

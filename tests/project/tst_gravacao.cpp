@@ -423,9 +423,14 @@ void TstGravacao::gravacaoQueFalhaPreservaArquivos() {
     for (int i = 0; i < 20000; ++i) grande << QStringLiteral("// linha de comentário %1").arg(i);
     a.doc.substituir(Lista::Roteiro, grande);
     a.interacao.responder(Resposta::Nao);
+    // A forked child shares the parent's open files and so its locks: the child takes them.
+    a.local.liberarTravas();
 
-    const int codigo = emFilhoComLimite(
-        64 * 1024, [&] { return erroDe([&] { a.cmd.salvar(); }) != "<sem erro>" ? 0 : 1; });
+    const int codigo = emFilhoComLimite(64 * 1024, [&] {
+        a.local.travarPasta(pasta);
+        const QString erro = erroDe([&] { a.cmd.salvar(); });
+        return erro.contains("File too large") ? 0 : 1;
+    });
     QCOMPARE(codigo, 0);
     QCOMPARE(conteudoPasta(pasta), original);
 }

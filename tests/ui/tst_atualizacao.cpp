@@ -80,6 +80,7 @@ private:
 
     QTemporaryDir m_pasta;
     std::unique_ptr<ServidorHttps> m_servidor;
+    std::unique_ptr<ServidorHttps> m_outroNome;
     quint16 m_portaFechada = 0;
     QByteArray m_instalador;
 
@@ -132,6 +133,18 @@ void TstAtualizacao::initTestCase() {
     QVERIFY(!bom.isEmpty() && !mau.isEmpty());
     QVERIFY(gravar(www("IFVS.exe.sig"), bom));
     QVERIFY(gravar(www("intruso.exe.sig"), mau));
+    // The maker's signature of IFVS.exe beside a changed copy of it, and beside another file.
+    QByteArray adulterado = m_instalador;
+    adulterado[adulterado.size() / 2] = char(adulterado.at(adulterado.size() / 2) ^ 1);
+    QVERIFY(gravar(www("adulterado.exe"), adulterado));
+    QVERIFY(gravar(www("adulterado.exe.sig"), bom));
+    QVERIFY(gravar(www("outro.exe"), QByteArray("outro programa")));
+    QVERIFY(gravar(www("outro.exe.sig"), bom));
+    // The same files behind a certificate issued for another host name.
+    QVERIFY(ca.emitir(QStringLiteral("outronome"), QStringLiteral("DNS:outro.invalid")));
+    m_outroNome = std::make_unique<ServidorHttps>(pasta + "/www", pasta + "/outronome.pem",
+                                                  pasta + "/outronome.key");
+    QVERIFY(m_outroNome->iniciar());
 
     QTcpServer livre;
     QVERIFY(livre.listen(QHostAddress::LocalHost));
@@ -271,6 +284,14 @@ void TstAtualizacao::falhaVoltaAoRepouso_data() {
         << manifesto << "Folhavista=" + servidor + "/intruso.exe?a=1&b=2=8" << kErroInstalador;
     QTest::newRow("sem assinatura")
         << manifesto << "Folhavista=" + servidor + "/semassinatura.exe?a=1&b=2=8"
+        << kErroInstalador;
+    QTest::newRow("instalador adulterado")
+        << manifesto << "Folhavista=" + servidor + "/adulterado.exe?a=1&b=2=8" << kErroInstalador;
+    QTest::newRow("assinatura de outro arquivo")
+        << manifesto << "Folhavista=" + servidor + "/outro.exe?a=1&b=2=8" << kErroInstalador;
+    QTest::newRow("instalador com certificado de outro nome")
+        << manifesto
+        << "Folhavista=" + m_outroNome->url("/IFVS.exe").toString() + "?a=1&b=2=8"
         << kErroInstalador;
     QTest::newRow("instalador inexistente")
         << manifesto << "Folhavista=" + servidor + "/nao-existe.exe?a=1&b=2=8" << kErroInstalador;
