@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 #include "document/documento.h"
 #include "document/estilo.h"
@@ -147,23 +148,48 @@ Cena cenaExemplo(int tipo, bool larga) {
 
 CacheImagens::CacheImagens(qsizetype limiteKB) : m_entradas(limiteKB) {}
 
-QImage CacheImagens::imagem(const QString& caminho) {
+namespace {
+// The size to decode a picture of `original` pixels at, to fill `area` as `ajuste` draws it.
+QSize tamanhoDecodificado(const QSize& original, const QSizeF& area, Ajuste ajuste) {
+    QSize tamanho = original;
+    if (!area.isEmpty()) {
+        const QSizeF mostrado = QSizeF(original).scaled(
+            area, ajuste == Ajuste::Encaixar ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+        tamanho = mostrado.toSize().expandedTo(QSize(1, 1)).boundedTo(original);
+    }
+    if (tamanho.width() > CacheImagens::LadoMaximo || tamanho.height() > CacheImagens::LadoMaximo)
+        tamanho = tamanho.scaled(CacheImagens::LadoMaximo, CacheImagens::LadoMaximo,
+                                 Qt::KeepAspectRatio);
+    return tamanho;
+}
+}  // namespace
+
+QImage CacheImagens::imagem(const QString& caminho, const QSizeF& area, Ajuste ajuste) {
     const QFileInfo info(caminho);
     if (caminho.isEmpty() || !info.isFile()) return {};
     const qint64 tamanho = info.size();
     const QDateTime modificado = info.lastModified();
-    if (const Entrada* e = m_entradas.object(caminho))
-        if (e->tamanho == tamanho && e->modificado == modificado) return e->imagem;
+    if (const Entrada* e = m_entradas.object(caminho)) {
+        if (e->tamanho == tamanho && e->modificado == modificado) {
+            // One pixel of rounding does not call for another decode.
+            const QSize preciso = tamanhoDecodificado(e->original, area, ajuste);
+            if (e->imagem.isNull() || (e->imagem.width() + 1 >= preciso.width() &&
+                                       e->imagem.height() + 1 >= preciso.height()))
+                return e->imagem;
+        }
+    }
 
     QImageReader leitor(caminho);
     const QSize original = leitor.size();
-    if (original.width() > LadoMaximo || original.height() > LadoMaximo)
-        leitor.setScaledSize(original.scaled(LadoMaximo, LadoMaximo, Qt::KeepAspectRatio));
+    if (original.isValid()) {
+        const QSize decodificado = tamanhoDecodificado(original, area, ajuste);
+        if (decodificado != original) leitor.setScaledSize(decodificado);
+    }
     const QImage figura = leitor.read();
     ++m_decodificacoes;
     // Unreadable files are remembered too, so they are not tried at every repaint.
     const qsizetype custo = std::max<qsizetype>(1, figura.sizeInBytes() / 1024);
-    m_entradas.insert(caminho, new Entrada{tamanho, modificado, figura}, custo);
+    m_entradas.insert(caminho, new Entrada{tamanho, modificado, original, figura}, custo);
     return figura;
 }
 
@@ -193,10 +219,16 @@ void desenharCena(QPainter& painter, const Cena& cena, const QImage& figura) {
     painter.restore();
 }
 
+QImage imagemDaCena(const ImagemCena& imagem, qreal escala) {
+    if (!imagem.visivel) return {};
+    return cacheImagens().imagem(imagem.caminho, imagem.retangulo.size() * escala, imagem.ajuste);
+}
+
 void desenharCena(QPainter& painter, const Cena& cena) {
-    const QImage figura =
-        cena.imagem.visivel ? cacheImagens().imagem(cena.imagem.caminho) : QImage();
-    desenharCena(painter, cena, figura);
+    // Device pixels per scene unit: thumbnails scale the painter, high-density screens the device.
+    const QTransform t = painter.deviceTransform();
+    const qreal escala = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    desenharCena(painter, cena, imagemDaCena(cena.imagem, escala));
 }
 
 QImage miniaturaTipo(int tipo, QSize tamanho) {

@@ -11,16 +11,19 @@
 class QPainter;
 
 // Decoded pictures by file, so a slide shown again whose image file has not changed (same
-// path, size and modification time) is not decoded again. Pictures larger than the biggest
-// preview are kept reduced.
+// path, size and modification time) is not decoded again. A picture is decoded no larger than
+// it is shown (JPEG decoders then skip most of the work) and never larger than LadoMaximo; a
+// view that shows it bigger than what is kept decodes it again at the bigger size.
 class CacheImagens {
 public:
     static constexpr int LadoMaximo = 2048;
 
     explicit CacheImagens(qsizetype limiteKB = 128 * 1024);
 
-    // The picture in `caminho`; a null image when the file is missing or not a picture.
-    QImage imagem(const QString& caminho);
+    // The picture in `caminho`, to be drawn into an area of `area` device pixels with `ajuste`
+    // (an empty area: as large as LadoMaximo allows). A null image when the file is missing or
+    // not a picture.
+    QImage imagem(const QString& caminho, const QSizeF& area = {}, Ajuste ajuste = Ajuste::Esticar);
 
     // Drops the picture of a file renamed or deleted by the program: a new file taking its name
     // may have the same size and time.
@@ -34,6 +37,7 @@ private:
     struct Entrada {
         qint64 tamanho;
         QDateTime modificado;
+        QSize original;  // of the picture in the file
         QImage imagem;
     };
 
@@ -49,8 +53,13 @@ CacheImagens& cacheImagens();
 // element.
 void desenharCena(QPainter& painter, const Cena& cena, const QImage& figura);
 
-// The same, with the picture of `cena.imagem.caminho` taken from the shared cache.
+// The same, with the picture of `cena.imagem.caminho` taken from the shared cache at the size
+// the painter draws it.
 void desenharCena(QPainter& painter, const Cena& cena);
+
+// The picture of a scene's image element from the shared cache, for a view drawing the scene
+// at `escala` device pixels per scene unit.
+QImage imagemDaCena(const ImagemCena& imagem, qreal escala);
 
 // Picture of a layout, drawn from the layout itself with sample texts and a sample picture:
 // 0 the cover, 1..7 the slide types; a null image for any other number. The scene keeps its

@@ -125,7 +125,10 @@ void TfrmPrincipal::aplicarImagem(const TranspCarregada& t) {
     const bool mostrar = t.imagem && !t.imagem->isEmpty();
     if (mostrar) {
         // Decoded once here; the preview then draws it from the cache.
-        if (cacheImagens().imagem(*t.imagem).isNull())
+        ImagemCena imagem = vsTransp->cena().imagem;
+        imagem.caminho = *t.imagem;
+        imagem.visivel = true;
+        if (imagemDaCena(imagem, vsTransp->devicePixelRatioF()).isNull())
             throw Erro(kImagemIlegivel.arg(QDir::toNativeSeparators(*t.imagem)));
         alterarCena([&t](Cena& c) { c.imagem.caminho = *t.imagem; });
     } else if (t.imagem) {

@@ -77,6 +77,10 @@ private slots:
     void alinhamento_data();
     void alinhamento();
     void cacheDecodificaUmaVez();
+    void cacheDecodificaNoTamanhoMostrado_data();
+    void cacheDecodificaNoTamanhoMostrado();
+    void cacheSoDecodificaDeNovoParaMaior();
+    void cenaDesenhadaComImagemReduzida();
     void miniaturas();
     void previaMostraCena();
 };
@@ -242,6 +246,95 @@ void TstDesenhoCena::cacheDecodificaUmaVez() {
     // A missing file is nothing to decode.
     QVERIFY(cache.imagem(dir.filePath(QStringLiteral("nada.png"))).isNull());
     QCOMPARE(cache.decodificacoes(), 3);
+}
+
+void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado_data() {
+    QTest::addColumn<QSize>("original");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<int>("ajuste");
+    QTest::addColumn<QSize>("decodificada");
+    const int encaixar = int(Ajuste::Encaixar);
+    const int esticar = int(Ajuste::Esticar);
+    QTest::newRow("sem área") << QSize(400, 300) << QSizeF() << esticar << QSize(400, 300);
+    QTest::newRow("encaixar, área quadrada") << QSize(400, 300) << QSizeF(100, 100) << encaixar
+                                             << QSize(100, 75);
+    // Stretched, the picture must cover both sides of the area.
+    QTest::newRow("esticar, área quadrada") << QSize(400, 300) << QSizeF(100, 100) << esticar
+                                            << QSize(133, 100);
+    QTest::newRow("jpeg 1920×1080 na prévia") << QSize(1920, 1080) << QSizeF(640.5, 360.2)
+                                              << encaixar << QSize(640, 360);
+    QTest::newRow("área maior que a figura") << QSize(40, 30) << QSizeF(800, 600) << encaixar
+                                             << QSize(40, 30);
+    QTest::newRow("acima do lado máximo") << QSize(3000, 1000) << QSizeF() << esticar
+                                          << QSize(2048, 682);
+    QTest::newRow("área acima do lado máximo") << QSize(3000, 1000) << QSizeF(2600, 2000)
+                                               << esticar << QSize(2048, 682);
+}
+
+void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
+    QFETCH(QSize, original);
+    QFETCH(QSizeF, area);
+    QFETCH(int, ajuste);
+    QFETCH(QSize, decodificada);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("TRANSP1.jpg"));
+    QImage figura(original, QImage::Format_RGB32);
+    figura.fill(kVerde);
+    QVERIFY(figura.save(caminho, "JPEG"));
+
+    CacheImagens cache;
+    const QImage lida = cache.imagem(caminho, area, Ajuste(ajuste));
+    QCOMPARE(lida.size(), decodificada);
+    QVERIFY(qGreen(lida.pixel(lida.width() / 2, lida.height() / 2)) > 200);
+}
+
+void TstDesenhoCena::cacheSoDecodificaDeNovoParaMaior() {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("CAPA.png"));
+    gravarFigura(caminho, QSize(800, 600), kVerde);
+    CacheImagens cache;
+
+    QCOMPARE(cache.imagem(caminho, QSizeF(200, 200), Ajuste::Encaixar).size(), QSize(200, 150));
+    QCOMPARE(cache.decodificacoes(), 1);
+    // The same view again, a smaller one, or one differing by rounding: what is kept serves.
+    QCOMPARE(cache.imagem(caminho, QSizeF(200, 200), Ajuste::Encaixar).size(), QSize(200, 150));
+    QCOMPARE(cache.imagem(caminho, QSizeF(80, 60), Ajuste::Esticar).size(), QSize(200, 150));
+    QCOMPARE(cache.imagem(caminho, QSizeF(201, 151), Ajuste::Esticar).size(), QSize(200, 150));
+    QCOMPARE(cache.decodificacoes(), 1);
+
+    // A bigger view (the slide show, a maximised window) decodes the bigger picture once.
+    QCOMPARE(cache.imagem(caminho, QSizeF(400, 400), Ajuste::Encaixar).size(), QSize(400, 300));
+    QCOMPARE(cache.decodificacoes(), 2);
+    QCOMPARE(cache.imagem(caminho, QSizeF(200, 200), Ajuste::Encaixar).size(), QSize(400, 300));
+    QCOMPARE(cache.imagem(caminho).size(), QSize(800, 600));
+    QCOMPARE(cache.decodificacoes(), 3);
+    QCOMPARE(cache.imagem(caminho, QSizeF(400, 400), Ajuste::Encaixar).size(), QSize(800, 600));
+    QCOMPARE(cache.decodificacoes(), 3);
+}
+
+// A scene drawn through a scaled painter (a thumbnail) takes the picture at the drawn size and
+// still fills the image area with it.
+void TstDesenhoCena::cenaDesenhadaComImagemReduzida() {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("TRANSP2.png"));
+    gravarFigura(caminho, QSize(1600, 1200), kAzul);
+    cacheImagens().esquecerTudo();
+    Cena c = cenaVazia(QSizeF(400, 300));
+    c.imagem.visivel = true;
+    c.imagem.opacidade = 1;
+    c.imagem.ajuste = Ajuste::Esticar;
+    c.imagem.retangulo = QRectF(0, 0, 400, 300);
+    c.imagem.caminho = caminho;
+
+    QImage img(QSize(100, 75), QImage::Format_ARGB32);
+    img.fill(Qt::gray);
+    QPainter p(&img);
+    p.scale(0.25, 0.25);
+    desenharCena(p, c);
+    p.end();
+    QCOMPARE(img.pixel(50, 37), QRgb(kAzul));
+    QCOMPARE(imagemDaCena(c.imagem, 0.25).size(), QSize(100, 75));
+    cacheImagens().esquecerTudo();
 }
 
 void TstDesenhoCena::miniaturas() {
