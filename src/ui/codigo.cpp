@@ -167,6 +167,13 @@ bool TfrmCodigo::editavel() const {
 }
 
 void TfrmCodigo::mostrarLista(Lista lista) {
+    // Laying out a large script again at every edit would slow the editor down while nobody
+    // looks at this window; it catches up when shown.
+    if (!isVisible()) {
+        m_pendente[int(lista)] = true;
+        return;
+    }
+    m_pendente[int(lista)] = false;
     QPlainTextEdit* m = memo(lista);
     const QStringList& linhas = m_doc.linhas(lista);
     // The user's own typing comes back here through the document: nothing to show then.
@@ -181,6 +188,12 @@ void TfrmCodigo::mostrarLista(Lista lista) {
     cursor.setPosition(qMin(posicao, m->document()->characterCount() - 1));
     m->setTextCursor(cursor);
     m->verticalScrollBar()->setValue(rolagem);
+}
+
+void TfrmCodigo::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    for (Lista lista : {Lista::Roteiro, Lista::Estilo})
+        if (m_pendente[int(lista)]) mostrarLista(lista);
 }
 
 void TfrmCodigo::memoAlterado(Lista lista) {

@@ -39,6 +39,9 @@ public:
     // Reloads the slide being edited from the current script lines.
     void btAlterarClick();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void criarBarra();
     void criarAbas();
@@ -50,6 +53,8 @@ private:
 
     Documento& m_doc;
     bool m_mostrando = false;
+    // Lists changed while the window was hidden, shown when it opens.
+    bool m_pendente[2] = {false, false};
 };
 
 // The text a memo holds for a line list, and back.

@@ -23,6 +23,7 @@ private slots:
     void edicaoChegaAoDocumento();
     void edicaoPreservaCaracteresEspeciais();
     void alteracaoDoDocumentoApareceNoMemo();
+    void alteracaoComJanelaFechadaApareceAoAbrir();
     void botoes();
 
 private:
@@ -139,6 +140,21 @@ void TstCodigo::alteracaoDoDocumentoApareceNoMemo() {
     m_doc->substituir(Lista::Roteiro, {});
     QVERIFY(m_codigo->mmCodigo->document()->isEmpty());
     QVERIFY(m_doc->roteiro().isEmpty());
+}
+
+void TstCodigo::alteracaoComJanelaFechadaApareceAoAbrir() {
+    m_codigo->close();
+    m_doc->definirLinha(Lista::Roteiro, 0, QStringLiteral("Fechada"));
+    m_doc->definirLinha(Lista::Estilo, 9, QStringLiteral("TAM:30"));
+    m_doc->definirLinha(Lista::Roteiro, 1, QStringLiteral("Autora"));
+
+    m_codigo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_codigo.get()));
+    QCOMPARE(linhasDe(m_codigo->mmCodigo), m_doc->roteiro());
+    QCOMPARE(linhasDe(m_codigo->mmEstilo), m_doc->estilo());
+    // Catching up is only showing: the document is as it was.
+    QCOMPARE(m_doc->roteiro().at(1), QStringLiteral("Autora"));
+    QCOMPARE(m_doc->estilo().size(), Documento::estiloInicial().size());
 }
 
 void TstCodigo::botoes() {
