@@ -42,11 +42,9 @@ QStringList separarLinhas(const QString& texto) {
     return linhas;
 }
 
-QString decodificar(QStringDecoder&& decodificador, QByteArrayView bytes, bool* erro = nullptr) {
+QString decodificar(QStringDecoder&& decodificador, QByteArrayView bytes) {
     if (!decodificador.isValid()) throw Erro(kSemWindows1252);
-    QString texto = decodificador(bytes);
-    if (erro) *erro = decodificador.hasError();
-    return texto;
+    return decodificador(bytes);
 }
 
 bool soAscii(const QByteArray& bytes) {
@@ -84,16 +82,16 @@ TextoCarregado decodificarLinhas(const QByteArray& bytes) {
         r.codificacao = Codificacao::Utf16BeBom;
         texto = decodificar(QStringDecoder(QStringConverter::Utf16BE, kManterBom),
                             QByteArrayView(bytes).sliced(kBomUtf16Be.size()));
-    } else {
-        bool invalido = false;
-        texto = decodificar(QStringDecoder(QStringConverter::Utf8, kManterBom), bytes, &invalido);
+    } else if (soAscii(bytes)) {
         // Plain ASCII carries no sign of UTF-8 and stays in the default code page.
-        if (invalido || soAscii(bytes)) {
-            r.codificacao = Codificacao::Windows1252;
-            if (invalido) texto = decodificar(QStringDecoder(kWindows1252, kManterBom), bytes);
-        } else {
-            r.codificacao = Codificacao::Utf8;
-        }
+        r.codificacao = Codificacao::Windows1252;
+        texto = QString::fromLatin1(bytes);
+    } else if (QByteArrayView(bytes).isValidUtf8()) {
+        r.codificacao = Codificacao::Utf8;
+        texto = decodificar(QStringDecoder(QStringConverter::Utf8, kManterBom), bytes);
+    } else {
+        r.codificacao = Codificacao::Windows1252;
+        texto = decodificar(QStringDecoder(kWindows1252, kManterBom), bytes);
     }
     r.linhas = separarLinhas(texto);
     return r;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What the file commands change on the editor window after new and open, and the progress
@@ -22,6 +23,10 @@ public:
     virtual void limparTituloTransp() = 0;                    // edTranspTitulo emptied (new)
     virtual void aplicarEstilo() = 0;  // presentation-level controls from the stylesheet lines
     virtual void carregarCapa() = 0;   // select row 0 of SelecTransp and carregarTransp(0)
+    // As soon as an open has read the script, before the rest of it: the lines and the folder
+    // of their pictures, so that the cover's picture can be prepared meanwhile. Only a hint:
+    // the open may still fail, and nothing on screen may change.
+    virtual void anteciparCapa(const QStringList& /*roteiro*/, const QString& /*pastaImagens*/) {}
 
     // Packing an export: told the bytes read so far and in all; returning false cancels.
     // encerrarProgresso comes once after the packing, however it ended, and must not throw.

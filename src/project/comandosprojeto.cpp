@@ -406,6 +406,8 @@ void ComandosProjeto::abrirArquivo(const QString& arquivo) {
 void ComandosProjeto::prepararAbertura(const QString& arquivo, Abertura& abertura) {
     abertura.pasta = pastaDoArquivo(arquivo);
     abertura.roteiro = lerArquivoUsuario(arquivo);
+    m_alvo.anteciparCapa(abertura.roteiro.linhas,
+                         juntarCaminho(abertura.pasta, NomeProjeto::Imagens));
     abertura.travaCodigo.travar(arquivo);
     QString estilo = juntarCaminho(abertura.pasta, NomeProjeto::Estilo);
     const QString aplicativo = m_local.pastaAplicativo();

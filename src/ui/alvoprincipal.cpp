@@ -11,7 +11,9 @@
 
 #include "document/documento.h"
 #include "document/erro.h"
+#include "document/carregamento.h"
 #include "document/estilo.h"
+#include "ui/desenhocena.h"
 #include "ui/listacores.h"
 #include "ui/previatransp.h"
 #include "ui/principal.h"
@@ -104,6 +106,15 @@ void AlvoPrincipal::carregarCapa() {
         m_principal.SelecTransp->setCurrentRow(0);
     }
     m_principal.carregarTransp(m_principal.transpAtual);
+}
+
+void AlvoPrincipal::anteciparCapa(const QStringList& roteiro, const QString& pastaImagens) {
+    const TranspCarregada capa = decidirCarregamento(roteiro, 0, pastaImagens);
+    if (!capa.imagem || capa.imagem->isEmpty()) return;
+    // The cover's picture covers the whole slide, stretched.
+    const PreviaTransp& previa = *m_principal.vsTransp;
+    cacheImagens().antecipar(*capa.imagem, previa.cena().tamanho * previa.devicePixelRatioF(),
+                             Ajuste::Esticar);
 }
 
 bool AlvoPrincipal::progressoExportacao(qint64 feito, qint64 total) {

@@ -21,6 +21,7 @@ public:
     void limparTituloTransp() override;
     void aplicarEstilo() override;
     void carregarCapa() override;
+    void anteciparCapa(const QStringList& roteiro, const QString& pastaImagens) override;
     bool progressoExportacao(qint64 feito, qint64 total) override;
     void encerrarProgresso() noexcept override;
 

@@ -8,6 +8,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "document/documento.h"
 #include "document/estilo.h"
@@ -149,48 +150,111 @@ Cena cenaExemplo(int tipo, bool larga) {
 CacheImagens::CacheImagens(qsizetype limiteKB) : m_entradas(limiteKB) {}
 
 namespace {
-// The size to decode a picture of `original` pixels at, to fill `area` as `ajuste` draws it.
-QSize tamanhoDecodificado(const QSize& original, const QSizeF& area, Ajuste ajuste) {
+// The least size a picture of `original` pixels must have to fill `area` as `ajuste` draws it.
+QSize tamanhoPreciso(const QSize& original, const QSizeF& area, Ajuste ajuste) {
+    if (area.isEmpty()) return original;
+    const QSizeF mostrado = QSizeF(original).scaled(
+        area, ajuste == Ajuste::Encaixar ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    return mostrado.toSize().expandedTo(QSize(1, 1)).boundedTo(original);
+}
+
+QSize limitado(const QSize& tamanho) {
+    if (tamanho.width() <= CacheImagens::LadoMaximo && tamanho.height() <= CacheImagens::LadoMaximo)
+        return tamanho;
+    return tamanho.scaled(CacheImagens::LadoMaximo, CacheImagens::LadoMaximo, Qt::KeepAspectRatio);
+}
+
+// JPEG decoders reduce by 2, 4 or 8 almost for free, and any other size costs a full decode plus
+// a resampling: take the smallest of those reductions that still covers `preciso` and let the
+// painter do the rest. Other formats decode whole. Either way no side exceeds LadoMaximo.
+QSize tamanhoDecodificado(const QSize& original, const QSize& preciso, bool jpeg) {
     QSize tamanho = original;
-    if (!area.isEmpty()) {
-        const QSizeF mostrado = QSizeF(original).scaled(
-            area, ajuste == Ajuste::Encaixar ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
-        tamanho = mostrado.toSize().expandedTo(QSize(1, 1)).boundedTo(original);
+    for (int k = 1; jpeg && k <= 3; ++k) {
+        const QSize menor(original.width() >> k, original.height() >> k);
+        if (menor.width() < preciso.width() || menor.height() < preciso.height() || menor.isEmpty())
+            break;
+        tamanho = menor;
     }
-    if (tamanho.width() > CacheImagens::LadoMaximo || tamanho.height() > CacheImagens::LadoMaximo)
-        tamanho = tamanho.scaled(CacheImagens::LadoMaximo, CacheImagens::LadoMaximo,
-                                 Qt::KeepAspectRatio);
-    return tamanho;
+    return limitado(tamanho);
 }
 }  // namespace
+
+CacheImagens::Decodificada CacheImagens::decodificar(const QString& caminho, const QSizeF& area,
+                                                     Ajuste ajuste) {
+    QImageReader leitor(caminho);
+    const QSize original = leitor.size();
+    if (original.isValid()) {
+        const QSize decodificado =
+            tamanhoDecodificado(original, tamanhoPreciso(original, area, ajuste),
+                                leitor.format() == "jpeg");
+        if (decodificado != original) leitor.setScaledSize(decodificado);
+    }
+    return {original, leitor.read()};
+}
+
+void CacheImagens::guardar(const QString& caminho, qint64 tamanho, const QDateTime& modificado,
+                           Decodificada figura) {
+    // Unreadable files are remembered too, so they are not tried at every repaint.
+    const qsizetype custo = std::max<qsizetype>(1, figura.imagem.sizeInBytes() / 1024);
+    m_entradas.insert(caminho, new Entrada{tamanho, modificado, std::move(figura)}, custo);
+}
+
+void CacheImagens::receberAntecipada(const QString& caminho) {
+    const auto p = m_pendentes.find(caminho);
+    if (p == m_pendentes.end()) return;
+    Pendente pendente = std::move(p->second);
+    m_pendentes.erase(p);
+    guardar(caminho, pendente.tamanho, pendente.modificado, pendente.figura.get());
+}
+
+void CacheImagens::antecipar(const QString& caminho, const QSizeF& area, Ajuste ajuste) {
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.isFile() || m_pendentes.count(caminho)) return;
+    if (const Entrada* e = m_entradas.object(caminho))
+        if (e->tamanho == info.size() && e->modificado == info.lastModified()) return;
+    try {
+        m_pendentes.emplace(caminho,
+                            Pendente{info.size(), info.lastModified(),
+                                     std::async(std::launch::async, &CacheImagens::decodificar,
+                                                caminho, area, ajuste)});
+        ++m_decodificacoes;
+    } catch (const std::system_error&) {
+        // No thread to spare: the picture is decoded when it is shown.
+    }
+}
+
+void CacheImagens::esquecer(const QString& caminho) {
+    m_pendentes.erase(caminho);
+    m_entradas.remove(caminho);
+}
+
+void CacheImagens::esquecerTudo() {
+    m_pendentes.clear();
+    m_entradas.clear();
+}
 
 QImage CacheImagens::imagem(const QString& caminho, const QSizeF& area, Ajuste ajuste) {
     const QFileInfo info(caminho);
     if (caminho.isEmpty() || !info.isFile()) return {};
+    receberAntecipada(caminho);
     const qint64 tamanho = info.size();
     const QDateTime modificado = info.lastModified();
     if (const Entrada* e = m_entradas.object(caminho)) {
         if (e->tamanho == tamanho && e->modificado == modificado) {
-            // One pixel of rounding does not call for another decode.
-            const QSize preciso = tamanhoDecodificado(e->original, area, ajuste);
-            if (e->imagem.isNull() || (e->imagem.width() + 1 >= preciso.width() &&
-                                       e->imagem.height() + 1 >= preciso.height()))
-                return e->imagem;
+            // What is kept serves any view up to its size (the whole picture any view), give
+            // or take a pixel of rounding.
+            const QImage& guardada = e->figura.imagem;
+            const QSize preciso = limitado(tamanhoPreciso(e->figura.original, area, ajuste));
+            if (guardada.isNull() || (guardada.width() + 1 >= preciso.width() &&
+                                      guardada.height() + 1 >= preciso.height()))
+                return guardada;
         }
     }
-
-    QImageReader leitor(caminho);
-    const QSize original = leitor.size();
-    if (original.isValid()) {
-        const QSize decodificado = tamanhoDecodificado(original, area, ajuste);
-        if (decodificado != original) leitor.setScaledSize(decodificado);
-    }
-    const QImage figura = leitor.read();
+    Decodificada figura = decodificar(caminho, area, ajuste);
     ++m_decodificacoes;
-    // Unreadable files are remembered too, so they are not tried at every repaint.
-    const qsizetype custo = std::max<qsizetype>(1, figura.sizeInBytes() / 1024);
-    m_entradas.insert(caminho, new Entrada{tamanho, modificado, original, figura}, custo);
-    return figura;
+    const QImage imagem = figura.imagem;
+    guardar(caminho, tamanho, modificado, std::move(figura));
+    return imagem;
 }
 
 CacheImagens& cacheImagens() {

@@ -5,15 +5,17 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <future>
+#include <map>
 
 #include "document/cena.h"
 
 class QPainter;
 
 // Decoded pictures by file, so a slide shown again whose image file has not changed (same
-// path, size and modification time) is not decoded again. A picture is decoded no larger than
-// it is shown (JPEG decoders then skip most of the work) and never larger than LadoMaximo; a
-// view that shows it bigger than what is kept decodes it again at the bigger size.
+// path, size and modification time) is not decoded again. A JPEG is decoded at the smallest of
+// its cheap reductions (half, quarter, eighth) that still covers the size it is shown at; a
+// view that shows it bigger than what is kept decodes it again. No side exceeds LadoMaximo.
 class CacheImagens {
 public:
     static constexpr int LadoMaximo = 2048;
@@ -25,23 +27,41 @@ public:
     // not a picture.
     QImage imagem(const QString& caminho, const QSizeF& area = {}, Ajuste ajuste = Ajuste::Esticar);
 
+    // Starts decoding `caminho` for `area` on another thread; the next imagem() of that file
+    // takes the result, waiting for it if need be, instead of decoding it again.
+    void antecipar(const QString& caminho, const QSizeF& area, Ajuste ajuste);
+
     // Drops the picture of a file renamed or deleted by the program: a new file taking its name
     // may have the same size and time.
-    void esquecer(const QString& caminho) { m_entradas.remove(caminho); }
-    void esquecerTudo() { m_entradas.clear(); }
+    void esquecer(const QString& caminho);
+    void esquecerTudo();
 
     // How many files have been decoded so far.
     int decodificacoes() const { return m_decodificacoes; }
 
 private:
-    struct Entrada {
-        qint64 tamanho;
-        QDateTime modificado;
+    struct Decodificada {
         QSize original;  // of the picture in the file
         QImage imagem;
     };
+    struct Entrada {
+        qint64 tamanho;
+        QDateTime modificado;
+        Decodificada figura;
+    };
+    struct Pendente {
+        qint64 tamanho;
+        QDateTime modificado;
+        std::future<Decodificada> figura;
+    };
+
+    static Decodificada decodificar(const QString& caminho, const QSizeF& area, Ajuste ajuste);
+    void guardar(const QString& caminho, qint64 tamanho, const QDateTime& modificado,
+                 Decodificada figura);
+    void receberAntecipada(const QString& caminho);
 
     QCache<QString, Entrada> m_entradas;
+    std::map<QString, Pendente> m_pendentes;
     int m_decodificacoes = 0;
 };
 

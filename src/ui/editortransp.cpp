@@ -160,16 +160,21 @@ void TfrmPrincipal::adicionarLinhaCapa() {
 }
 
 void TfrmPrincipal::adicionarLinhaTransp(int numero, int tipo) {
-    new QListWidgetItem(kLinhaTransp.arg(numero), SelecTransp);
-    definirTipoLinha(SelecTransp->count() - 1, tipo);
+    // Complete before it joins the list, which then hears of it once (thousands of rows on open).
+    auto* item = new QListWidgetItem(kLinhaTransp.arg(numero));
+    item->setData(Qt::DecorationRole, figuraDaLinha(tipo));
+    SelecTransp->addItem(item);
 }
 
 void TfrmPrincipal::definirTipoLinha(int linha, int tipo) {
     QListWidgetItem* item = SelecTransp->item(linha);
     if (!item) return;
-    // Only slide types have a picture; the cover's row keeps its own.
-    item->setData(Qt::DecorationRole,
-                  tipo >= 1 && tipo <= 7 ? QVariant(pixmapTipo(tipo)) : QVariant());
+    item->setData(Qt::DecorationRole, figuraDaLinha(tipo));
+}
+
+// Only slide types have a picture; the cover's row keeps its own.
+QVariant TfrmPrincipal::figuraDaLinha(int tipo) {
+    return tipo >= 1 && tipo <= 7 ? QVariant(pixmapTipo(tipo)) : QVariant();
 }
 
 void TfrmPrincipal::SelecTranspItemClick(int linha) {

@@ -322,6 +322,7 @@ private:
     int larguraJanela() const;
     void atualizarBarraTipos();
     QPixmap pixmapTipo(int tipo);
+    QVariant figuraDaLinha(int tipo);
     void alterarCena(const std::function<void(Cena&)>& alteracao);
     void ajustarCenaAoTamanho();
     void aplicarCarregamento(const TranspCarregada& t);

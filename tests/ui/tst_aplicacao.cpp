@@ -130,9 +130,16 @@ void TstAplicacao::etapaQueFalhaNoTemporizadorEReportada() {
     bloqueio.close();
     qputenv("XDG_DATA_HOME", arquivo.toUtf8());
     frmCarregar->tmConfigurar->setInterval(0);
+    // Stopped right after the step, from the same tick: a busy machine could otherwise run the
+    // later steps before the check below looks.
+    const auto parar = connect(frmCarregar->tmConfigurar, &QTimer::timeout, this, [] {
+        if (frmCarregar->etapaCarga == int(TfrmCarregar::EtapaModelos))
+            frmCarregar->tmConfigurar->stop();
+    });
     frmCarregar->tmConfigurar->start();
 
     QTRY_COMPARE(frmCarregar->etapaCarga, int(TfrmCarregar::EtapaModelos));
+    disconnect(parar);
     frmCarregar->tmConfigurar->stop();
 
     QCOMPARE(m_amb->interacao.erros().size(), 1);

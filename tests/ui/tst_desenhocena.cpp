@@ -249,38 +249,52 @@ void TstDesenhoCena::cacheDecodificaUmaVez() {
 }
 
 void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado_data() {
+    QTest::addColumn<QString>("formato");
     QTest::addColumn<QSize>("original");
     QTest::addColumn<QSizeF>("area");
     QTest::addColumn<int>("ajuste");
     QTest::addColumn<QSize>("decodificada");
     const int encaixar = int(Ajuste::Encaixar);
     const int esticar = int(Ajuste::Esticar);
-    QTest::newRow("sem área") << QSize(400, 300) << QSizeF() << esticar << QSize(400, 300);
-    QTest::newRow("encaixar, área quadrada") << QSize(400, 300) << QSizeF(100, 100) << encaixar
-                                             << QSize(100, 75);
-    // Stretched, the picture must cover both sides of the area.
-    QTest::newRow("esticar, área quadrada") << QSize(400, 300) << QSizeF(100, 100) << esticar
-                                            << QSize(133, 100);
-    QTest::newRow("jpeg 1920×1080 na prévia") << QSize(1920, 1080) << QSizeF(640.5, 360.2)
-                                              << encaixar << QSize(640, 360);
-    QTest::newRow("área maior que a figura") << QSize(40, 30) << QSizeF(800, 600) << encaixar
-                                             << QSize(40, 30);
-    QTest::newRow("acima do lado máximo") << QSize(3000, 1000) << QSizeF() << esticar
+    QTest::newRow("sem área") << "JPEG" << QSize(400, 300) << QSizeF() << esticar
+                              << QSize(400, 300);
+    QTest::newRow("encaixar, um quarto") << "JPEG" << QSize(400, 300) << QSizeF(100, 100)
+                                         << encaixar << QSize(100, 75);
+    // Stretched, the picture must cover both sides of the area: 133 × 100 calls for the half.
+    QTest::newRow("esticar, metade") << "JPEG" << QSize(400, 300) << QSizeF(100, 100) << esticar
+                                     << QSize(200, 150);
+    QTest::newRow("1920×1080 na prévia") << "JPEG" << QSize(1920, 1080) << QSizeF(900.5, 506.2)
+                                         << encaixar << QSize(960, 540);
+    QTest::newRow("1920×1080 em miniatura") << "JPEG" << QSize(1920, 1080) << QSizeF(160, 90)
+                                            << encaixar << QSize(240, 135);
+    QTest::newRow("pouco menor que a figura") << "JPEG" << QSize(1920, 1080)
+                                              << QSizeF(1100, 619) << encaixar
+                                              << QSize(1920, 1080);
+    QTest::newRow("área maior que a figura") << "JPEG" << QSize(40, 30) << QSizeF(800, 600)
+                                             << encaixar << QSize(40, 30);
+    QTest::newRow("acima do lado máximo") << "JPEG" << QSize(3000, 1000) << QSizeF() << esticar
                                           << QSize(2048, 682);
-    QTest::newRow("área acima do lado máximo") << QSize(3000, 1000) << QSizeF(2600, 2000)
-                                               << esticar << QSize(2048, 682);
+    QTest::newRow("área acima do lado máximo") << "JPEG" << QSize(3000, 1000)
+                                               << QSizeF(2600, 2000) << esticar
+                                               << QSize(2048, 682);
+    // Other formats gain nothing from a reduced decode.
+    QTest::newRow("png inteiro") << "PNG" << QSize(400, 300) << QSizeF(100, 100) << encaixar
+                                 << QSize(400, 300);
+    QTest::newRow("png acima do lado máximo") << "PNG" << QSize(3000, 1000) << QSizeF(100, 100)
+                                              << encaixar << QSize(2048, 682);
 }
 
 void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
+    QFETCH(QString, formato);
     QFETCH(QSize, original);
     QFETCH(QSizeF, area);
     QFETCH(int, ajuste);
     QFETCH(QSize, decodificada);
     QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("TRANSP1.jpg"));
+    const QString caminho = dir.filePath(QStringLiteral("TRANSP1.") + formato.toLower());
     QImage figura(original, QImage::Format_RGB32);
     figura.fill(kVerde);
-    QVERIFY(figura.save(caminho, "JPEG"));
+    QVERIFY(figura.save(caminho, qPrintable(formato)));
 
     CacheImagens cache;
     const QImage lida = cache.imagem(caminho, area, Ajuste(ajuste));
@@ -290,8 +304,10 @@ void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
 
 void TstDesenhoCena::cacheSoDecodificaDeNovoParaMaior() {
     QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("CAPA.png"));
-    gravarFigura(caminho, QSize(800, 600), kVerde);
+    const QString caminho = dir.filePath(QStringLiteral("CAPA.jpg"));
+    QImage figura(QSize(800, 600), QImage::Format_RGB32);
+    figura.fill(kVerde);
+    QVERIFY(figura.save(caminho, "JPEG"));
     CacheImagens cache;
 
     QCOMPARE(cache.imagem(caminho, QSizeF(200, 200), Ajuste::Encaixar).size(), QSize(200, 150));
@@ -312,12 +328,14 @@ void TstDesenhoCena::cacheSoDecodificaDeNovoParaMaior() {
     QCOMPARE(cache.decodificacoes(), 3);
 }
 
-// A scene drawn through a scaled painter (a thumbnail) takes the picture at the drawn size and
-// still fills the image area with it.
+// A scene drawn through a scaled painter (a thumbnail) takes the picture reduced for the drawn
+// size and still fills the image area with it.
 void TstDesenhoCena::cenaDesenhadaComImagemReduzida() {
     QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("TRANSP2.png"));
-    gravarFigura(caminho, QSize(1600, 1200), kAzul);
+    const QString caminho = dir.filePath(QStringLiteral("TRANSP2.jpg"));
+    QImage figura(QSize(1600, 1200), QImage::Format_RGB32);
+    figura.fill(kAzul);
+    QVERIFY(figura.save(caminho, "JPEG"));
     cacheImagens().esquecerTudo();
     Cena c = cenaVazia(QSizeF(400, 300));
     c.imagem.visivel = true;
@@ -332,8 +350,11 @@ void TstDesenhoCena::cenaDesenhadaComImagemReduzida() {
     p.scale(0.25, 0.25);
     desenharCena(p, c);
     p.end();
-    QCOMPARE(img.pixel(50, 37), QRgb(kAzul));
-    QCOMPARE(imagemDaCena(c.imagem, 0.25).size(), QSize(100, 75));
+    const QRgb meio = img.pixel(50, 37);
+    QVERIFY2(qBlue(meio) > 200 && qRed(meio) < 40 && qGreen(meio) < 40,
+             qPrintable(QString::number(meio, 16)));
+    // An eighth is the deepest cheap reduction.
+    QCOMPARE(imagemDaCena(c.imagem, 0.25).size(), QSize(200, 150));
     cacheImagens().esquecerTudo();
 }
 
