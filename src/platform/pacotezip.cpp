@@ -13,7 +13,13 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "document/erro.h"
@@ -27,7 +33,6 @@ const QString kMotivoDestinoEhPasta = QStringLiteral("o destino é uma pasta.");
 const QString kMotivoGravacao = QStringLiteral("falha na gravação.");
 
 constexpr qint64 kBlocoLeitura = 1 << 20;
-constexpr int kBlocoComprimido = 1 << 16;
 constexpr uLong kNomesUtf8 = 1 << 11;  // general-purpose bit 11
 constexpr uLong kFeitoPorMsDos = 0;
 
@@ -108,11 +113,43 @@ private:
     std::vector<Entrada> m_entradas;
 };
 
-// Raw Deflate of one entry. Kept apart from the ZIP writer, which takes the compressed bytes as
-// they are, so that entries can be compressed independently of each other.
+// Every file is cut into blocks that are deflated independently, each primed with the last
+// 32 KiB before it and ended by a sync flush (the file's last by the final block), so that their
+// concatenation is one raw Deflate stream: the pigz technique.
+constexpr int kJanela = 1 << 15;
+// The empty stored block a sync flush appends, with its alignment.
+constexpr qint64 kMarcaDeFlush = 6;
+
+// Largest raw Deflate stream `tamanho` bytes can give when cut into blocks as above.
+qint64 limiteComprimido(qint64 tamanho) {
+    const qint64 inteiros = tamanho / kBlocoLeitura;
+    const qint64 resto = tamanho % kBlocoLeitura;
+    qint64 limite = inteiros * (qint64(compressBound(uLong(kBlocoLeitura))) + kMarcaDeFlush);
+    if (resto > 0 || inteiros == 0) limite += qint64(compressBound(uLong(resto))) + kMarcaDeFlush;
+    return limite;
+}
+
+// One block of one file on its way from the reader through a worker to the ZIP writer.
+struct Bloco {
+    const Entrada* entrada = nullptr;
+    bool primeiro = false;  // opens its entry in the package
+    bool ultimo = false;    // ends its entry's Deflate stream
+    std::vector<char> dados = std::vector<char>(size_t(kBlocoLeitura));
+    qint64 lidos = 0;
+    std::vector<char> dicionario;  // the bytes of the same file just before this block
+    std::vector<char> comprimido =
+        std::vector<char>(size_t(compressBound(uLong(kBlocoLeitura)) + kMarcaDeFlush));
+    qint64 produzidos = 0;
+    uLong crc = 0;
+    bool pronto = false;  // guarded by the pool's mutex
+    std::exception_ptr falha;
+};
+
+// Raw Deflate of one block. Kept apart from the ZIP writer, which takes the compressed bytes as
+// they are, so that blocks can be compressed on other threads.
 class Compressor {
 public:
-    Compressor() : m_saida(kBlocoComprimido, Qt::Uninitialized) {
+    Compressor() {
         if (deflateInit2(&m_z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
                          Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
@@ -121,23 +158,137 @@ public:
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
-    template <typename Saida>
-    void comprimir(const char* dados, qint64 n, bool fim, Saida&& saida) {
-        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados));
-        m_z.avail_in = uInt(n);
-        do {
-            m_z.next_out = reinterpret_cast<Bytef*>(m_saida.data());
-            m_z.avail_out = uInt(m_saida.size());
-            if (deflate(&m_z, fim ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR)
-                throw std::bad_alloc();
-            const qint64 produzidos = m_saida.size() - m_z.avail_out;
-            if (produzidos > 0) saida(m_saida.constData(), produzidos);
-        } while (m_z.avail_out == 0);
+    void comprimir(Bloco& b) {
+        const auto bytes = [](const char* p) {
+            return reinterpret_cast<Bytef*>(const_cast<char*>(p));
+        };
+        b.crc = crc32(crc32(0, nullptr, 0), bytes(b.dados.data()), uInt(b.lidos));
+        if (deflateReset(&m_z) != Z_OK) throw std::bad_alloc();
+        if (!b.dicionario.empty() && deflateSetDictionary(&m_z, bytes(b.dicionario.data()),
+                                                          uInt(b.dicionario.size())) != Z_OK)
+            throw std::bad_alloc();
+        m_z.next_in = bytes(b.dados.data());
+        m_z.avail_in = uInt(b.lidos);
+        const int descarga = b.ultimo ? Z_FINISH : Z_SYNC_FLUSH;
+        b.produzidos = 0;
+        for (;;) {
+            // A sync flush wants more than six bytes of room, or it repeats its marker.
+            if (b.comprimido.size() - size_t(b.produzidos) < 64)
+                b.comprimido.resize(b.comprimido.size() * 2);
+            m_z.next_out = bytes(b.comprimido.data() + b.produzidos);
+            m_z.avail_out = uInt(b.comprimido.size() - size_t(b.produzidos));
+            const int r = deflate(&m_z, descarga);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) throw std::bad_alloc();
+            b.produzidos = qint64(b.comprimido.size()) - m_z.avail_out;
+            if (b.ultimo ? r == Z_STREAM_END : m_z.avail_out != 0) return;
+        }
     }
 
 private:
     z_stream m_z{};
-    QByteArray m_saida;
+};
+
+// Worker threads compressing blocks, and the fixed set of blocks that bounds the memory used
+// whatever the size of the files. Only the calling thread takes, sends and gets back blocks;
+// they come back in the order they were sent.
+class Compressao {
+public:
+    Compressao() {
+        // Beyond a few threads the disk is the limit; each one costs its share of blocks.
+        const int trabalhadores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        // Blocks in the workers' hands and waiting, plus the two the reader holds.
+        for (int i = 0; i < 2 * trabalhadores + 2; ++i) {
+            m_blocos.push_back(std::make_unique<Bloco>());
+            m_livres.push_back(m_blocos.back().get());
+        }
+        for (int i = 0; i < trabalhadores; ++i)
+            m_compressores.push_back(std::make_unique<Compressor>());
+        try {
+            for (auto& c : m_compressores)
+                m_trabalhadores.emplace_back([this, c = c.get()] { trabalhar(*c); });
+        } catch (...) {
+            parar();
+            throw;
+        }
+    }
+    ~Compressao() { parar(); }
+    Compressao(const Compressao&) = delete;
+    Compressao& operator=(const Compressao&) = delete;
+
+    bool temLivre() const { return !m_livres.empty(); }
+    bool temEmCurso() const { return !m_emOrdem.empty(); }
+
+    Bloco& tomar() {
+        Bloco* b = m_livres.back();
+        m_livres.pop_back();
+        b->pronto = false;
+        b->falha = nullptr;
+        return *b;
+    }
+    void devolver(Bloco& b) { m_livres.push_back(&b); }
+
+    void enviar(Bloco& b) {
+        m_emOrdem.push_back(&b);
+        {
+            std::lock_guard trava(m_mutex);
+            m_fila.push_back(&b);
+        }
+        m_haTrabalho.notify_one();
+    }
+
+    // The oldest block sent, once compressed; null when it is not done and `esperar` is false.
+    Bloco* proximoPronto(bool esperar) {
+        Bloco* b = m_emOrdem.front();
+        std::unique_lock trava(m_mutex);
+        if (esperar)
+            m_haPronto.wait(trava, [b] { return b->pronto; });
+        else if (!b->pronto)
+            return nullptr;
+        m_emOrdem.pop_front();
+        return b;
+    }
+
+private:
+    void trabalhar(Compressor& compressor) {
+        std::unique_lock trava(m_mutex);
+        for (;;) {
+            m_haTrabalho.wait(trava, [this] { return m_parar || !m_fila.empty(); });
+            if (m_parar) return;
+            Bloco* b = m_fila.front();
+            m_fila.pop_front();
+            trava.unlock();
+            try {
+                compressor.comprimir(*b);
+            } catch (...) {
+                b->falha = std::current_exception();
+            }
+            trava.lock();
+            b->pronto = true;
+            m_haPronto.notify_all();
+        }
+    }
+
+    // Blocks still queued are dropped; those being compressed are finished first.
+    void parar() {
+        {
+            std::lock_guard trava(m_mutex);
+            m_parar = true;
+        }
+        m_haTrabalho.notify_all();
+        for (std::thread& t : m_trabalhadores) t.join();
+    }
+
+    std::vector<std::unique_ptr<Bloco>> m_blocos;
+    std::vector<Bloco*> m_livres;
+    std::deque<Bloco*> m_emOrdem;
+    std::vector<std::unique_ptr<Compressor>> m_compressores;
+
+    std::mutex m_mutex;
+    std::condition_variable m_haTrabalho;
+    std::condition_variable m_haPronto;
+    std::deque<Bloco*> m_fila;
+    bool m_parar = false;
+    std::vector<std::thread> m_trabalhadores;
 };
 
 // The ZIP container over minizip; entries arrive already compressed (raw mode).
@@ -185,9 +336,10 @@ private:
         if (chamada() != ZIP_OK) throw erroDeGravacao(m_pacote, errno);
     }
 
-    // Deflate can grow incompressible data a little; zip64 must be chosen before writing.
+    // Deflate can grow incompressible data a little, and every block adds its flush marker;
+    // zip64 must be chosen before writing.
     static int precisaZip64(qint64 tamanho) {
-        return compressBound(uLong(tamanho)) >= 0xffffffffUL ? 1 : 0;
+        return limiteComprimido(tamanho) >= qint64(0xffffffff) ? 1 : 0;
     }
 
     // DOS dates cover 1980 to 2107.
@@ -278,29 +430,88 @@ private:
     qint64 m_informado = -1;
 };
 
-bool gravarEntrada(EscritorZip& zip, const Entrada& entrada, Progresso& progresso) {
-    QFile arquivo(entrada.leitura);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Erro(kErroLerArquivo.arg(nativo(entrada.leitura), arquivo.errorString()));
-    zip.abrirEntrada(entrada);
-    Compressor compressor;
-    const auto gravar = [&zip](const char* dados, qint64 n) { zip.escrever(dados, n); };
-    QByteArray bloco(kBlocoLeitura, Qt::Uninitialized);
-    uLong crc = crc32(0, nullptr, 0);
-    quint64 tamanho = 0;
-    for (;;) {
-        const qint64 lidos = arquivo.read(bloco.data(), bloco.size());
-        if (lidos < 0)
+// Reads the files one after the other on the calling thread, where the progress is told and
+// errors are raised, while the workers compress the blocks read before; writes the compressed
+// blocks into the package in the order they were read.
+class Empacotador {
+public:
+    Empacotador(EscritorZip& zip, Progresso& progresso) : m_zip(zip), m_progresso(progresso) {}
+
+    bool gravarEntrada(const Entrada& entrada) {
+        QFile arquivo(entrada.leitura);
+        if (!arquivo.open(QIODevice::ReadOnly))
             throw Erro(kErroLerArquivo.arg(nativo(entrada.leitura), arquivo.errorString()));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bloco.constData()), uInt(lidos));
-        tamanho += quint64(lidos);
-        compressor.comprimir(bloco.constData(), lidos, lidos == 0, gravar);
-        if (lidos == 0) break;
-        if (!progresso.avancar(lidos)) return false;
+        // One block ahead, to know which block is the file's last before sending it.
+        Bloco* atual = &ler(arquivo, entrada);
+        atual->primeiro = true;
+        atual->dicionario.clear();
+        if (atual->lidos > 0 && !m_progresso.avancar(atual->lidos)) return false;
+        while (atual->lidos > 0) {
+            Bloco& proximo = ler(arquivo, entrada);
+            if (proximo.lidos == 0) {
+                m_compressao.devolver(proximo);
+                break;
+            }
+            const qint64 janela = std::min<qint64>(atual->lidos, kJanela);
+            const char* fimAtual = atual->dados.data() + atual->lidos;
+            proximo.primeiro = false;
+            proximo.dicionario.assign(fimAtual - janela, fimAtual);
+            atual->ultimo = false;
+            enviar(*atual);
+            atual = &proximo;
+            if (!m_progresso.avancar(proximo.lidos)) return false;
+        }
+        atual->ultimo = true;
+        enviar(*atual);
+        return true;
     }
-    zip.fecharEntrada(tamanho, crc);
-    return true;
-}
+
+    void terminar() {
+        while (m_compressao.temEmCurso()) gravar(*m_compressao.proximoPronto(true));
+    }
+
+private:
+    Bloco& ler(QFile& arquivo, const Entrada& entrada) {
+        while (!m_compressao.temLivre()) gravar(*m_compressao.proximoPronto(true));
+        Bloco& b = m_compressao.tomar();
+        b.entrada = &entrada;
+        b.lidos = arquivo.read(b.dados.data(), qint64(b.dados.size()));
+        if (b.lidos < 0) {
+            m_compressao.devolver(b);
+            throw Erro(kErroLerArquivo.arg(nativo(entrada.leitura), arquivo.errorString()));
+        }
+        return b;
+    }
+
+    void enviar(Bloco& b) {
+        m_compressao.enviar(b);
+        while (m_compressao.temEmCurso()) {
+            Bloco* pronto = m_compressao.proximoPronto(false);
+            if (!pronto) break;
+            gravar(*pronto);
+        }
+    }
+
+    void gravar(Bloco& b) {
+        if (b.falha) std::rethrow_exception(b.falha);
+        if (b.primeiro) {
+            m_zip.abrirEntrada(*b.entrada);
+            m_crc = crc32(0, nullptr, 0);
+            m_tamanho = 0;
+        }
+        m_zip.escrever(b.comprimido.data(), b.produzidos);
+        m_crc = crc32_combine(m_crc, b.crc, z_off_t(b.lidos));
+        m_tamanho += quint64(b.lidos);
+        if (b.ultimo) m_zip.fecharEntrada(m_tamanho, m_crc);
+        m_compressao.devolver(b);
+    }
+
+    EscritorZip& m_zip;
+    Progresso& m_progresso;
+    uLong m_crc = 0;
+    quint64 m_tamanho = 0;
+    Compressao m_compressao;  // last: its workers stop before the rest goes
+};
 
 // Writes to the real file behind a link, as a replaced text file does.
 QString destinoReal(const QString& arquivoZip) {
@@ -332,8 +543,10 @@ bool empacotarPasta(const QString& origem, const QString& arquivoZip,
     if (!andamento.iniciar()) return false;
 
     EscritorZip zip(temporario.caminho(), destino);
+    Empacotador empacotador(zip, andamento);
     for (const Entrada& e : entradas)
-        if (!gravarEntrada(zip, e, andamento)) return false;
+        if (!empacotador.gravarEntrada(e)) return false;
+    empacotador.terminar();
     if (!andamento.concluir()) return false;
     zip.concluir();
     temporario.substituirDestino();

@@ -23,7 +23,8 @@ using ProgressoPacote = std::function<bool(qint64 feito, qint64 total)>;
 // previous file untouched and no temporary file behind.
 //
 // `progresso` is called once before the first byte, then after every block read, and last with
-// feito == total. Returns false when `progresso` cancelled, true when the package was written.
+// feito == total, always on the calling thread: files are read there, while worker threads
+// compress what was read before. Returns false when `progresso` cancelled, true when the package was written.
 // Throws Erro naming the file or folder that could not be read or written.
 bool empacotarPasta(const QString& origem, const QString& arquivoZip,
                     const ProgressoPacote& progresso = {});

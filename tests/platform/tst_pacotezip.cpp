@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,6 +33,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
             'flags': i.flag_bits,
             'data': list(i.date_time),
             'tamanho': i.file_size,
+            'comprimido': i.compress_size,
             'conteudo': base64.b64encode(z.read(i)).decode() if i.file_size < 2**24 else '',
         } for i in z.infolist()],
     }))
@@ -42,6 +44,7 @@ struct EntradaLida {
     int flags;
     QList<int> data;
     qint64 tamanho;
+    qint64 comprimido;
     QByteArray conteudo;
 };
 
@@ -63,7 +66,8 @@ QByteArray aleatorio(int n) {
 }
 
 // Name -> entry, as the independent reader sees the package; fails the test on a bad package.
-QMap<QString, EntradaLida> lerPacote(const QString& pacote) {
+// `ordem` gets the names in the order the package holds them.
+QMap<QString, EntradaLida> lerPacote(const QString& pacote, QStringList* ordem = nullptr) {
     QProcess p;
     p.start(QStringLiteral("python3"),
             {QStringLiteral("-c"), QString::fromUtf8(kLerPacote), pacote});
@@ -78,8 +82,9 @@ QMap<QString, EntradaLida> lerPacote(const QString& pacote) {
         for (const QJsonValue& d : o.value("data").toArray()) data.append(d.toInt());
         r.insert(o.value("nome").toString(),
                  {o.value("metodo").toInt(), o.value("flags").toInt(), data,
-                  qint64(o.value("tamanho").toDouble()),
+                  qint64(o.value("tamanho").toDouble()), qint64(o.value("comprimido").toDouble()),
                   QByteArray::fromBase64(o.value("conteudo").toString().toLatin1())});
+        if (ordem) ordem->append(o.value("nome").toString());
     }
     return r;
 }
@@ -102,6 +107,44 @@ QStringList conteudoDaPasta(const QString& pasta) {
                                  QDir::Name);
 }
 
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Words from a small vocabulary: compresses well, with matches across every block edge.
+QByteArray texto(qint64 n) {
+    static const QByteArrayList palavras{"slide ",  "transição ", "roteiro\n", "imagem ",
+                                         "fundo ",  "legenda ",   "tempo ",    "áudio ",
+                                         "efeito ", "cor\r\n",    "fonte ",    "quadro "};
+    QByteArray b;
+    b.reserve(n + 16);
+    while (b.size() < n) b += palavras[QRandomGenerator::global()->bounded(palavras.size())];
+    b.truncate(n);
+    return b;
+}
+
+// Threads of this process: workers left running after a pack would stay in the count.
+int fiosDoProcesso() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Makes every further read of the open file `arquivo` fail, as a disk error would: its
+// descriptor is pointed at a folder, which cannot be read. False when no descriptor has it open.
+bool estragarLeitura(const QString& arquivo) {
+    const QString alvo = QFileInfo(arquivo).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() != alvo) continue;
+        const int pasta =
+            ::open(QFile::encodeName(QFileInfo(alvo).absolutePath()).constData(), O_RDONLY);
+        const bool trocou = pasta >= 0 && ::dup2(pasta, fd.toInt()) >= 0;
+        if (pasta >= 0) ::close(pasta);
+        return trocou;
+    }
+    return false;
+}
+
 }  // namespace
 
 class TstPacoteZip : public QObject {
@@ -119,6 +162,11 @@ private slots:
     void falhaDeGravacaoMantemAnterior();
     void recusas_data();
     void recusas();
+    void arquivosEmBlocos_data();
+    void arquivosEmBlocos();
+    void falhaDeLeituraMantemAnterior_data();
+    void falhaDeLeituraMantemAnterior();
+    void memoriaLimitada();
     void arquivoMaiorQue4GiB();
 };
 
@@ -247,6 +295,8 @@ void TstPacoteZip::cancelarMantemAnterior_data() {
     QTest::newRow("antes de começar") << 0 << true;
     QTest::newRow("no meio") << 2 << true;
     QTest::newRow("no meio, sem pacote anterior") << 2 << false;
+    QTest::newRow("no primeiro bloco") << 1 << true;
+    QTest::newRow("no último bloco") << 4 << true;
 }
 
 void TstPacoteZip::cancelarMantemAnterior() {
@@ -258,11 +308,13 @@ void TstPacoteZip::cancelarMantemAnterior() {
     const QByteArray anterior = aleatorio(5000);
     if (haviaPacote) escrever(pacote, anterior);
     int chamada = 0;
+    const int fios = fiosDoProcesso();
 
     QVERIFY(!empacotarPasta(tmp.filePath("W"), pacote,
                             [&](qint64, qint64) { return chamada++ != cancelarNa; }));
 
     QCOMPARE(chamada, cancelarNa + 1);
+    QTRY_COMPARE(fiosDoProcesso(), fios);
     if (haviaPacote)
         QCOMPARE(ler(pacote), anterior);
     else
@@ -332,6 +384,130 @@ void TstPacoteZip::recusas() {
     }
     QCOMPARE(conteudoDaPasta(tmp.path()), (QStringList{"W", "pasta"}));
     QCOMPARE(conteudoDaPasta(tmp.filePath("pasta")), QStringList());
+}
+
+void TstPacoteZip::arquivosEmBlocos_data() {
+    // Files are read in blocks of 1 MiB that are compressed apart and joined again.
+    QTest::addColumn<QList<qint64>>("tamanhos");
+    QTest::addColumn<QString>("tipos");  // one letter a file: 't' text, 'a' random bytes
+    QTest::newRow("texto em vários blocos") << QList<qint64>{5 * kMiB + 321} << "t";
+    QTest::newRow("aleatório em vários blocos") << QList<qint64>{5 * kMiB + 321} << "a";
+    QTest::newRow("na divisa de blocos") << QList<qint64>{2 * kMiB, kMiB} << "ta";
+    QTest::newRow("um byte aquém e além")
+        << QList<qint64>{kMiB - 1, kMiB + 1, kMiB + 1, kMiB - 1} << "ttaa";
+    QTest::newRow("vazio") << QList<qint64>{0} << "a";
+    QTest::newRow("grandes e pequenos alternados")
+        << QList<qint64>{3 * kMiB + 5, 10, 2 * kMiB, 0, kMiB + 1, 7, 300 * 1024, 0} << "atatataa";
+    QList<qint64> pequenos(60, 50 * 1024);
+    QTest::newRow("muitos arquivos de um bloco") << pequenos << QString("ta").repeated(30);
+}
+
+void TstPacoteZip::arquivosEmBlocos() {
+    QFETCH(QList<qint64>, tamanhos);
+    QFETCH(QString, tipos);
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    QMap<QString, QByteArray> arquivos;
+    for (qsizetype i = 0; i < tamanhos.size(); ++i) {
+        const bool ehTexto = tipos.at(i) == u't';
+        // Names sort apart from the order the files are made in.
+        const QString nome = QStringLiteral("%1/%2.%3")
+                                 .arg(i % 2 ? "b" : "a")
+                                 .arg(tamanhos.size() - i, 3, 10, QChar(u'0'))
+                                 .arg(ehTexto ? "txt" : "jpg");
+        arquivos.insert(nome, ehTexto ? texto(tamanhos[i]) : aleatorio(int(tamanhos[i])));
+        escrever(origem + u'/' + nome, arquivos.value(nome));
+    }
+    const QString pacote = tmp.filePath("p.zip");
+
+    QVERIFY(empacotarPasta(origem, pacote));
+
+    QStringList ordem;
+    const auto lidas = lerPacote(pacote, &ordem);
+    QCOMPARE(ordem, arquivos.keys());
+    for (auto it = arquivos.begin(); it != arquivos.end(); ++it) {
+        const EntradaLida e = lidas.value(it.key());
+        QCOMPARE(e.metodo, 8);
+        QCOMPARE(e.tamanho, it.value().size());
+        QVERIFY2(e.conteudo == it.value(), qPrintable(it.key()));
+        if (it.key().endsWith(".txt") && e.tamanho > 4096)
+            QVERIFY2(e.comprimido < e.tamanho / 2, qPrintable(it.key()));
+        // Random bytes cost deflate a little; splitting into blocks adds a few bytes a block.
+        QVERIFY2(e.comprimido <= e.tamanho + e.tamanho / 1000 + 64, qPrintable(it.key()));
+    }
+    QVERIFY(unzipAprova(pacote));
+}
+
+void TstPacoteZip::falhaDeLeituraMantemAnterior_data() {
+    QTest::addColumn<QString>("falho");  // the file that cannot be read
+    QTest::addColumn<bool>("some");      // removed before it is opened, else failing mid-read
+    QTest::newRow("no meio de um arquivo de vários blocos") << "b/meio.jpg" << false;
+    QTest::newRow("arquivo que some com blocos em curso") << "c/depois.txt" << true;
+}
+
+void TstPacoteZip::falhaDeLeituraMantemAnterior() {
+    QFETCH(QString, falho);
+    QFETCH(bool, some);
+    QTemporaryDir tmp;
+    const QString origem = tmp.filePath("W");
+    escrever(origem + "/a/antes.jpg", aleatorio(int(3 * kMiB)));
+    escrever(origem + "/b/meio.jpg", aleatorio(int(5 * kMiB)));
+    escrever(origem + "/c/depois.txt", texto(1000));
+    const QString pacote = tmp.filePath("pacote.zip");
+    const QByteArray anterior = aleatorio(5000);
+    escrever(pacote, anterior);
+    const QString caminhoFalho = origem + u'/' + falho;
+    bool estragado = false;
+    const int fios = fiosDoProcesso();
+
+    try {
+        // Two blocks into b/meio.jpg, while the blocks read before are being compressed.
+        empacotarPasta(origem, pacote, [&](qint64 feito, qint64) {
+            if (feito >= 5 * kMiB && !estragado)
+                estragado = some ? QFile::remove(caminhoFalho) : estragarLeitura(caminhoFalho);
+            return true;
+        });
+        QFAIL("no error");
+    } catch (const Erro& e) {
+        QVERIFY2(e.texto().startsWith(QStringLiteral("Não foi possível ler o arquivo \"%1\"")
+                                          .arg(QDir::toNativeSeparators(caminhoFalho))),
+                 qPrintable(e.texto()));
+    }
+
+    QVERIFY(estragado);
+    QTRY_COMPARE(fiosDoProcesso(), fios);
+    QCOMPARE(ler(pacote), anterior);
+    QCOMPARE(conteudoDaPasta(tmp.path()), (QStringList{"W", "pacote.zip"}));
+}
+
+void TstPacoteZip::memoriaLimitada() {
+    // 256 MiB of one file pass through a few blocks at a time: the child's peak memory grows
+    // by far less than the file.
+    QTemporaryDir tmp;
+    const QString grande = tmp.filePath("W/video.bin");
+    escrever(grande, QByteArray());
+    {
+        QFile f(grande);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(256 * kMiB));  // sparse: costs no disk
+    }
+    const QString pacote = tmp.filePath("p.zip");
+
+    const int codigo = emFilhoComLimite(RLIM_INFINITY, [&] {
+        const auto pico = [] {
+            rusage uso{};
+            ::getrusage(RUSAGE_SELF, &uso);
+            return qint64(uso.ru_maxrss) * 1024;
+        };
+        const qint64 antes = pico();
+        if (!empacotarPasta(tmp.filePath("W"), pacote)) return 1;
+        return pico() - antes < 64 * kMiB ? 0 : 2;
+    });
+
+    QCOMPARE(codigo, 0);
+    const auto lidas = lerPacote(pacote);
+    QCOMPARE(lidas.value("video.bin").tamanho, 256 * kMiB);
+    QVERIFY(unzipAprova(pacote));
 }
 
 void TstPacoteZip::arquivoMaiorQue4GiB() {
