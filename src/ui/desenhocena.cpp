@@ -1,5 +1,7 @@
 #include "ui/desenhocena.h"
 
+#include <sys/mman.h>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -158,6 +160,34 @@ QSize tamanhoPreciso(const QSize& original, const QSizeF& area, Ajuste ajuste) {
     return mostrado.toSize().expandedTo(QSize(1, 1)).boundedTo(original);
 }
 
+struct Mapeamento {
+    void* inicio;
+    size_t tamanho;
+};
+
+void desmapear(void* mapeamento) {
+    const auto* m = static_cast<Mapeamento*>(mapeamento);
+    ::munmap(m->inicio, m->tamanho);
+    delete m;
+}
+
+// A picture of several megabytes in fresh memory costs a page fault every 4 KiB, which on some
+// machines takes longer than decoding it; huge pages take one every 2 MiB. A null image when
+// the picture is small or the memory cannot be had (the decoder then allocates its own).
+QImage imagemEmPaginasGrandes(const QSize& tamanho, QImage::Format formato) {
+    constexpr size_t kPaginaGrande = size_t(2) << 20;
+    const qsizetype porLinha = qsizetype(tamanho.width()) * 4;
+    const size_t bytes = size_t(porLinha) * size_t(std::max(0, tamanho.height()));
+    if (tamanho.isEmpty() || bytes < kPaginaGrande || QImage::toPixelFormat(formato).bitsPerPixel() != 32)
+        return {};
+    const size_t mapeado = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    void* inicio = ::mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (inicio == MAP_FAILED) return {};
+    ::madvise(inicio, mapeado, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(inicio), tamanho.width(), tamanho.height(), porLinha,
+                  formato, desmapear, new Mapeamento{inicio, mapeado});
+}
+
 QSize limitado(const QSize& tamanho) {
     if (tamanho.width() <= CacheImagens::LadoMaximo && tamanho.height() <= CacheImagens::LadoMaximo)
         return tamanho;
@@ -183,13 +213,17 @@ CacheImagens::Decodificada CacheImagens::decodificar(const QString& caminho, con
                                                      Ajuste ajuste) {
     QImageReader leitor(caminho);
     const QSize original = leitor.size();
+    const bool jpeg = leitor.format() == "jpeg";
+    QImage figura;
     if (original.isValid()) {
         const QSize decodificado =
-            tamanhoDecodificado(original, tamanhoPreciso(original, area, ajuste),
-                                leitor.format() == "jpeg");
+            tamanhoDecodificado(original, tamanhoPreciso(original, area, ajuste), jpeg);
         if (decodificado != original) leitor.setScaledSize(decodificado);
+        // The decoder fills a picture of the right size and format in place.
+        if (jpeg) figura = imagemEmPaginasGrandes(decodificado, QImage::Format_RGB32);
     }
-    return {original, leitor.read()};
+    if (!leitor.read(&figura)) figura = QImage();
+    return {original, figura};
 }
 
 void CacheImagens::guardar(const QString& caminho, qint64 tamanho, const QDateTime& modificado,

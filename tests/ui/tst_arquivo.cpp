@@ -21,6 +21,7 @@
 #include "support/janelateste.h"
 #include "ui/botaoplano.h"
 #include "ui/previatransp.h"
+#include "ui/desenhocena.h"
 #include "ui/principal.h"
 
 namespace {
@@ -137,7 +138,10 @@ private slots:
     void abrirApresentacao() {
         TfrmPrincipal& f = janela();
         QCOMPARE(f.windowTitle(), kCaptionInicial);
+        const int decodificadas = cacheImagens().decodificacoes();
         abrirExemplo(f);
+        // The cover's picture, decoded ahead while the open went on, is decoded only once.
+        QCOMPARE(cacheImagens().decodificacoes(), decodificadas + 1);
         QStringList linhas;
         for (int i = 0; i < f.SelecTransp->count(); ++i) linhas << f.SelecTransp->item(i)->text();
         QCOMPARE(linhas, (QStringList{"CAPA", "TRANSP1", "TRANSP2"}));

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QImageReader>
 #include <QPainter>
 
 #include "ui/desenhocena.h"
@@ -81,6 +82,9 @@ private slots:
     void cacheDecodificaNoTamanhoMostrado();
     void cacheSoDecodificaDeNovoParaMaior();
     void cenaDesenhadaComImagemReduzida();
+    void cacheIgualAoDecodificador_data();
+    void cacheIgualAoDecodificador();
+    void antecipadaNaoDecodificaDeNovo();
     void miniaturas();
     void previaMostraCena();
 };
@@ -356,6 +360,74 @@ void TstDesenhoCena::cenaDesenhadaComImagemReduzida() {
     // An eighth is the deepest cheap reduction.
     QCOMPARE(imagemDaCena(c.imagem, 0.25).size(), QSize(200, 150));
     cacheImagens().esquecerTudo();
+}
+
+// Gradients and noise, so that every pixel of a decode counts.
+void gravarFoto(const QString& caminho, QSize tamanho) {
+    QImage foto(tamanho, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 13) % 256));
+    QVERIFY(foto.save(caminho, "JPEG", 85));
+}
+
+void TstDesenhoCena::cacheIgualAoDecodificador_data() {
+    QTest::addColumn<QSizeF>("area");
+    // Whole (eight megabytes, in huge pages), halved, and small enough for ordinary memory.
+    QTest::newRow("inteira") << QSizeF();
+    QTest::newRow("metade") << QSizeF(900, 500);
+    QTest::newRow("oitavo") << QSizeF(200, 100);
+}
+
+void TstDesenhoCena::cacheIgualAoDecodificador() {
+    QFETCH(QSizeF, area);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("TRANSP4.jpg"));
+    gravarFoto(caminho, QSize(1920, 1080));
+    CacheImagens cache;
+    const QImage lida = cache.imagem(caminho, area, Ajuste::Encaixar);
+
+    QImageReader leitor(caminho);
+    if (lida.size() != leitor.size()) leitor.setScaledSize(lida.size());
+    QCOMPARE(lida, leitor.read());
+}
+
+void TstDesenhoCena::antecipadaNaoDecodificaDeNovo() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("CAPA.jpg"));
+    const QString b = dir.filePath(QStringLiteral("TRANSP1.jpg"));
+    const QString c = dir.filePath(QStringLiteral("TRANSP2.jpg"));
+    for (const QString& caminho : {a, b, c}) gravarFoto(caminho, QSize(1920, 1080));
+    CacheImagens cache;
+
+    cache.antecipar(a, QSizeF(1024, 768), Ajuste::Esticar);
+    cache.antecipar(a, QSizeF(1024, 768), Ajuste::Esticar);
+    QCOMPARE(cache.decodificacoes(), 1);
+    QCOMPARE(cache.imagem(a, QSizeF(1024, 768), Ajuste::Esticar).size(), QSize(1920, 1080));
+    QCOMPARE(cache.decodificacoes(), 1);
+    // Already kept: nothing to start.
+    cache.antecipar(a, QSizeF(1024, 768), Ajuste::Esticar);
+    QCOMPARE(cache.decodificacoes(), 1);
+
+    // Rewritten after the decode began: the new content is decoded.
+    cache.antecipar(b, QSizeF(480, 270), Ajuste::Encaixar);
+    QImage verde(QSize(1920, 1080), QImage::Format_RGB32);
+    verde.fill(kVerde);
+    QVERIFY(verde.save(b, "JPEG"));
+    QFile arquivo(b);
+    QVERIFY(arquivo.open(QIODevice::ReadWrite));
+    QVERIFY(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime));
+    arquivo.close();
+    const QImage nova = cache.imagem(b, QSizeF(480, 270), Ajuste::Encaixar);
+    QCOMPARE(cache.decodificacoes(), 3);
+    QVERIFY(qGreen(nova.pixel(10, 10)) > 200 && qRed(nova.pixel(10, 10)) < 40);
+
+    // A file the program renamed or deleted is not taken from a decode begun before.
+    cache.antecipar(c, QSizeF(480, 270), Ajuste::Encaixar);
+    cache.esquecer(c);
+    QVERIFY(!cache.imagem(c, QSizeF(480, 270), Ajuste::Encaixar).isNull());
+    QCOMPARE(cache.decodificacoes(), 5);
 }
 
 void TstDesenhoCena::miniaturas() {
