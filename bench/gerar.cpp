@@ -29,11 +29,14 @@ constexpr QSize kTamanhoFoto(1920, 1080);
 constexpr int kQualidade = 88;
 const QList<int> kTiposComImagem{1, 2, 3, 4, 6, 7};
 
-const QStringList kTopicos{
-    QStringLiteral("Introdução"),           QStringLiteral("Objetivos do período"),
-    QStringLiteral("Orçamento e custos"),   QStringLiteral("Cronograma de ações"),
-    QStringLiteral("Resultados da pesquisa"), QStringLiteral("Próximos passos"),
-    QStringLiteral("Avaliação e métricas"), QStringLiteral("Conclusão")};
+const QStringList kTopicos{QStringLiteral("Introdução"),
+                           QStringLiteral("Objetivos do período"),
+                           QStringLiteral("Orçamento e custos"),
+                           QStringLiteral("Cronograma de ações"),
+                           QStringLiteral("Resultados da pesquisa"),
+                           QStringLiteral("Próximos passos"),
+                           QStringLiteral("Avaliação e métricas"),
+                           QStringLiteral("Conclusão")};
 const QStringList kFrases{
     QStringLiteral("A participação cresceu em todas as regiões atendidas."),
     QStringLiteral("Reuniões quinzenais com as equipes de campo e de gestão."),
@@ -48,7 +51,8 @@ bool temImagem(int n, int intervalo) {
 }
 
 int tipoDe(int n, int intervalo) {
-    if (temImagem(n, intervalo)) return kTiposComImagem.at((n / intervalo) % kTiposComImagem.size());
+    if (temImagem(n, intervalo))
+        return kTiposComImagem.at((n / intervalo) % kTiposComImagem.size());
     return (n - 1) % 7 + 1;
 }
 
@@ -116,9 +120,9 @@ QImage foto(quint32 semente) {
         for (int x = 0; x < img.width(); ++x) {
             const int ruido = int(acaso.bounded(17)) - 8;
             const QRgb c = linha[x];
-            linha[x] = qRgb(std::clamp(qRed(c) + ruido, 0, 255),
-                            std::clamp(qGreen(c) + ruido, 0, 255),
-                            std::clamp(qBlue(c) + ruido, 0, 255));
+            linha[x] =
+                qRgb(std::clamp(qRed(c) + ruido, 0, 255), std::clamp(qGreen(c) + ruido, 0, 255),
+                     std::clamp(qBlue(c) + ruido, 0, 255));
         }
     }
     return img;
@@ -168,7 +172,8 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= transps; ++n)
         if (temImagem(n, intervalo)) fotos << n;
     QtConcurrent::blockingMap(fotos, [&](int n) {
-        const QString nome = n == 0 ? QStringLiteral("CAPA.jpg") : QStringLiteral("TRANSP%1.jpg").arg(n);
+        const QString nome =
+            n == 0 ? QStringLiteral("CAPA.jpg") : QStringLiteral("TRANSP%1.jpg").arg(n);
         gravarFoto(pastaImg + u'/' + nome, quint32(n) * 2654435761u + 7);
     });
     conferir(linhas, transps, intervalo, pastaImg);

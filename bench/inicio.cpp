@@ -89,11 +89,11 @@ public:
         auto geometria =
             resposta(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, janela), nullptr));
         if (!geometria || geometria->width < 8 || geometria->height < 8) return false;
-        auto imagem = resposta(xcb_get_image_reply(
-            m_c,
-            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, janela, 0, 0, geometria->width,
-                          geometria->height, ~0u),
-            nullptr));
+        auto imagem =
+            resposta(xcb_get_image_reply(m_c,
+                                         xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, janela, 0, 0,
+                                                       geometria->width, geometria->height, ~0u),
+                                         nullptr));
         if (!imagem || imagem->depth != 24) return false;
         const int n = xcb_get_image_data_length(imagem.get()) / 4;
         const auto* pixels = reinterpret_cast<const quint32*>(xcb_get_image_data(imagem.get()));
@@ -131,7 +131,8 @@ private:
 // A spawned program, ended when this goes.
 class Processo {
 public:
-    Processo(const QString& programa, const QStringList& argumentos, const QByteArray& dadosUsuario) {
+    Processo(const QString& programa, const QStringList& argumentos,
+             const QByteArray& dadosUsuario) {
         std::vector<QByteArray> textos{QFile::encodeName(programa)};
         for (const QString& a : argumentos) textos.push_back(QFile::encodeName(a));
         std::vector<char*> argv;

@@ -98,7 +98,9 @@ public:
         // The first show only prepares the window (the loading window shows it afterwards).
         frmPrincipal->show();
         frmPrincipal->show();
-        esperar([] { return frmPrincipal->windowHandle() && frmPrincipal->windowHandle()->isExposed(); });
+        esperar([] {
+            return frmPrincipal->windowHandle() && frmPrincipal->windowHandle()->isExposed();
+        });
     }
     ~Editor() {
         m_janelas.reset();
@@ -265,9 +267,8 @@ int exportacao(const QString& pasta, const QString& saida, int repeticoes) {
     const auto zip = [&] {
         QProcess processo;
         processo.setWorkingDirectory(pasta);
-        processo.start(QStringLiteral("zip"),
-                       {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-6"), deles,
-                        QStringLiteral(".")});
+        processo.start(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-q"),
+                                               QStringLiteral("-6"), deles, QStringLiteral(".")});
         if (!processo.waitForFinished(-1) || processo.exitCode() != 0)
             falhar(QStringLiteral("zip falhou: ") + QString::fromLocal8Bit(processo.readAll()));
     };

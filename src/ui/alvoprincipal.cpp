@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "document/carregamento.h"
 #include "document/documento.h"
 #include "document/erro.h"
-#include "document/carregamento.h"
 #include "document/estilo.h"
 #include "ui/desenhocena.h"
 #include "ui/listacores.h"

@@ -178,14 +178,16 @@ QImage imagemEmPaginasGrandes(const QSize& tamanho, QImage::Format formato) {
     constexpr size_t kPaginaGrande = size_t(2) << 20;
     const qsizetype porLinha = qsizetype(tamanho.width()) * 4;
     const size_t bytes = size_t(porLinha) * size_t(std::max(0, tamanho.height()));
-    if (tamanho.isEmpty() || bytes < kPaginaGrande || QImage::toPixelFormat(formato).bitsPerPixel() != 32)
+    if (tamanho.isEmpty() || bytes < kPaginaGrande ||
+        QImage::toPixelFormat(formato).bitsPerPixel() != 32)
         return {};
     const size_t mapeado = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-    void* inicio = ::mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* inicio =
+        ::mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (inicio == MAP_FAILED) return {};
     ::madvise(inicio, mapeado, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(inicio), tamanho.width(), tamanho.height(), porLinha,
-                  formato, desmapear, new Mapeamento{inicio, mapeado});
+    return QImage(static_cast<uchar*>(inicio), tamanho.width(), tamanho.height(), porLinha, formato,
+                  desmapear, new Mapeamento{inicio, mapeado});
 }
 
 QSize limitado(const QSize& tamanho) {
@@ -247,10 +249,10 @@ void CacheImagens::antecipar(const QString& caminho, const QSizeF& area, Ajuste 
     if (const Entrada* e = m_entradas.object(caminho))
         if (e->tamanho == info.size() && e->modificado == info.lastModified()) return;
     try {
-        m_pendentes.emplace(caminho,
-                            Pendente{info.size(), info.lastModified(),
-                                     std::async(std::launch::async, &CacheImagens::decodificar,
-                                                caminho, area, ajuste)});
+        m_pendentes.emplace(
+            caminho, Pendente{info.size(), info.lastModified(),
+                              std::async(std::launch::async, &CacheImagens::decodificar, caminho,
+                                         area, ajuste)});
         ++m_decodificacoes;
     } catch (const std::system_error&) {
         // No thread to spare: the picture is decoded when it is shown.

@@ -20,8 +20,8 @@
 #include "support/interacaoroteirizada.h"
 #include "support/janelateste.h"
 #include "ui/botaoplano.h"
-#include "ui/previatransp.h"
 #include "ui/desenhocena.h"
+#include "ui/previatransp.h"
 #include "ui/principal.h"
 
 namespace {

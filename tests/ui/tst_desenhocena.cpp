@@ -262,30 +262,28 @@ void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado_data() {
     const int esticar = int(Ajuste::Esticar);
     QTest::newRow("sem área") << "JPEG" << QSize(400, 300) << QSizeF() << esticar
                               << QSize(400, 300);
-    QTest::newRow("encaixar, um quarto") << "JPEG" << QSize(400, 300) << QSizeF(100, 100)
-                                         << encaixar << QSize(100, 75);
+    QTest::newRow("encaixar, um quarto")
+        << "JPEG" << QSize(400, 300) << QSizeF(100, 100) << encaixar << QSize(100, 75);
     // Stretched, the picture must cover both sides of the area: 133 × 100 calls for the half.
-    QTest::newRow("esticar, metade") << "JPEG" << QSize(400, 300) << QSizeF(100, 100) << esticar
-                                     << QSize(200, 150);
-    QTest::newRow("1920×1080 na prévia") << "JPEG" << QSize(1920, 1080) << QSizeF(900.5, 506.2)
-                                         << encaixar << QSize(960, 540);
-    QTest::newRow("1920×1080 em miniatura") << "JPEG" << QSize(1920, 1080) << QSizeF(160, 90)
-                                            << encaixar << QSize(240, 135);
-    QTest::newRow("pouco menor que a figura") << "JPEG" << QSize(1920, 1080)
-                                              << QSizeF(1100, 619) << encaixar
-                                              << QSize(1920, 1080);
-    QTest::newRow("área maior que a figura") << "JPEG" << QSize(40, 30) << QSizeF(800, 600)
-                                             << encaixar << QSize(40, 30);
-    QTest::newRow("acima do lado máximo") << "JPEG" << QSize(3000, 1000) << QSizeF() << esticar
-                                          << QSize(2048, 682);
-    QTest::newRow("área acima do lado máximo") << "JPEG" << QSize(3000, 1000)
-                                               << QSizeF(2600, 2000) << esticar
-                                               << QSize(2048, 682);
+    QTest::newRow("esticar, metade")
+        << "JPEG" << QSize(400, 300) << QSizeF(100, 100) << esticar << QSize(200, 150);
+    QTest::newRow("1920×1080 na prévia")
+        << "JPEG" << QSize(1920, 1080) << QSizeF(900.5, 506.2) << encaixar << QSize(960, 540);
+    QTest::newRow("1920×1080 em miniatura")
+        << "JPEG" << QSize(1920, 1080) << QSizeF(160, 90) << encaixar << QSize(240, 135);
+    QTest::newRow("pouco menor que a figura")
+        << "JPEG" << QSize(1920, 1080) << QSizeF(1100, 619) << encaixar << QSize(1920, 1080);
+    QTest::newRow("área maior que a figura")
+        << "JPEG" << QSize(40, 30) << QSizeF(800, 600) << encaixar << QSize(40, 30);
+    QTest::newRow("acima do lado máximo")
+        << "JPEG" << QSize(3000, 1000) << QSizeF() << esticar << QSize(2048, 682);
+    QTest::newRow("área acima do lado máximo")
+        << "JPEG" << QSize(3000, 1000) << QSizeF(2600, 2000) << esticar << QSize(2048, 682);
     // Other formats gain nothing from a reduced decode.
     QTest::newRow("png inteiro") << "PNG" << QSize(400, 300) << QSizeF(100, 100) << encaixar
                                  << QSize(400, 300);
-    QTest::newRow("png acima do lado máximo") << "PNG" << QSize(3000, 1000) << QSizeF(100, 100)
-                                              << encaixar << QSize(2048, 682);
+    QTest::newRow("png acima do lado máximo")
+        << "PNG" << QSize(3000, 1000) << QSizeF(100, 100) << encaixar << QSize(2048, 682);
 }
 
 void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
