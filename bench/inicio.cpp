@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "comum.h"
 #include "document/arquivotexto.h"
 
 extern char** environ;
@@ -28,17 +29,6 @@ namespace {
 // The loading window's background; the reference window uses it too.
 constexpr quint32 kFundoCarregar = 0xF5F5F5;
 constexpr int kLimiteMs = 60000;
-
-[[noreturn]] void falhar(const QString& texto) {
-    std::fprintf(stderr, "fv_bench inicio: %s\n", qPrintable(texto));
-    std::exit(1);
-}
-
-double mediana(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n == 0 ? 0 : n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2;
-}
 
 template <typename T>
 using Resposta = std::unique_ptr<T, decltype(&std::free)>;

@@ -31,6 +31,7 @@
 #include "document/documento.h"
 #include "document/erro.h"
 #include "document/roteiro.h"
+#include "comum.h"
 #include "inicio.h"
 #include "platform/interacao.h"
 #include "project/comandosprojeto.h"
@@ -39,18 +40,6 @@
 #include "ui/principal.h"
 
 namespace {
-[[noreturn]] void falhar(const QString& texto) {
-    std::fprintf(stderr, "fv_bench: %s\n", qPrintable(texto));
-    std::exit(1);
-}
-
-double mediana(QList<double> valores) {
-    std::sort(valores.begin(), valores.end());
-    const qsizetype n = valores.size();
-    if (n == 0) return 0;
-    return n % 2 ? valores.at(n / 2) : (valores.at(n / 2 - 1) + valores.at(n / 2)) / 2;
-}
-
 double segundos(const std::function<void()>& trabalho) {
     QElapsedTimer relogio;
     relogio.start();
