@@ -27,11 +27,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "comum.h"
 #include "document/arquivotexto.h"
 #include "document/documento.h"
 #include "document/erro.h"
 #include "document/roteiro.h"
-#include "comum.h"
 #include "inicio.h"
 #include "platform/interacao.h"
 #include "project/comandosprojeto.h"
