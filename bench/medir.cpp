@@ -299,15 +299,15 @@ int main(int argc, char** argv) {
     if (modo == QLatin1String("inicio") && args.size() == 5)
         return medirInicio(args.at(1), args.at(2), args.at(3), args.at(4).toInt());
 
+    const bool deUmDeck =
+        (modo == QLatin1String("abertura") || modo == QLatin1String("troca")) && args.size() == 3;
+    if (!deUmDeck && !(modo == QLatin1String("exportacao") && args.size() == 4)) return uso();
+
     // Every decoded picture gets fresh pages, on both sides of a comparison: otherwise glibc's
     // moving threshold lets one side reuse pages the other has just freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QApplication app(argc, argv);
-    if (modo == QLatin1String("abertura") && args.size() == 3)
-        return abertura(args.at(1), args.at(2).toInt());
-    if (modo == QLatin1String("troca") && args.size() == 3)
-        return troca(args.at(1), args.at(2).toInt());
-    if (modo == QLatin1String("exportacao") && args.size() == 4)
-        return exportacao(args.at(1), args.at(2), args.at(3).toInt());
-    return uso();
+    if (modo == QLatin1String("abertura")) return abertura(args.at(1), args.at(2).toInt());
+    if (modo == QLatin1String("troca")) return troca(args.at(1), args.at(2).toInt());
+    return exportacao(args.at(1), args.at(2), args.at(3).toInt());
 }
