@@ -59,10 +59,10 @@ TextoCena texto(const QRectF& ret, const QString& conteudo) {
     return t;
 }
 
-void gravarFigura(const QString& caminho, QSize tamanho, QRgb cor) {
+void gravarFigura(const QString& caminho, QSize tamanho, QRgb cor, const char* formato = "PNG") {
     QImage figura(tamanho, QImage::Format_ARGB32);
     figura.fill(cor);
-    QVERIFY(figura.save(caminho, "PNG"));
+    QVERIFY(figura.save(caminho, formato));
 }
 }  // namespace
 
@@ -294,9 +294,7 @@ void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
     QFETCH(QSize, decodificada);
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("TRANSP1.") + formato.toLower());
-    QImage figura(original, QImage::Format_RGB32);
-    figura.fill(kVerde);
-    QVERIFY(figura.save(caminho, qPrintable(formato)));
+    gravarFigura(caminho, original, kVerde, qPrintable(formato));
 
     CacheImagens cache;
     const QImage lida = cache.imagem(caminho, area, Ajuste(ajuste));
@@ -307,9 +305,7 @@ void TstDesenhoCena::cacheDecodificaNoTamanhoMostrado() {
 void TstDesenhoCena::cacheSoDecodificaDeNovoParaMaior() {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("CAPA.jpg"));
-    QImage figura(QSize(800, 600), QImage::Format_RGB32);
-    figura.fill(kVerde);
-    QVERIFY(figura.save(caminho, "JPEG"));
+    gravarFigura(caminho, QSize(800, 600), kVerde, "JPEG");
     CacheImagens cache;
 
     QCOMPARE(cache.imagem(caminho, QSizeF(200, 200), Ajuste::Encaixar).size(), QSize(200, 150));
@@ -335,9 +331,7 @@ void TstDesenhoCena::cacheSoDecodificaDeNovoParaMaior() {
 void TstDesenhoCena::cenaDesenhadaComImagemReduzida() {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("TRANSP2.jpg"));
-    QImage figura(QSize(1600, 1200), QImage::Format_RGB32);
-    figura.fill(kAzul);
-    QVERIFY(figura.save(caminho, "JPEG"));
+    gravarFigura(caminho, QSize(1600, 1200), kAzul, "JPEG");
     cacheImagens().esquecerTudo();
     Cena c = cenaVazia(QSizeF(400, 300));
     c.imagem.visivel = true;
@@ -409,9 +403,7 @@ void TstDesenhoCena::antecipadaNaoDecodificaDeNovo() {
 
     // Rewritten after the decode began: the new content is decoded.
     cache.antecipar(b, QSizeF(480, 270), Ajuste::Encaixar);
-    QImage verde(QSize(1920, 1080), QImage::Format_RGB32);
-    verde.fill(kVerde);
-    QVERIFY(verde.save(b, "JPEG"));
+    gravarFigura(b, QSize(1920, 1080), kVerde, "JPEG");
     QFile arquivo(b);
     QVERIFY(arquivo.open(QIODevice::ReadWrite));
     QVERIFY(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(60),
